@@ -1,0 +1,61 @@
+#include "platform/log.h"
+
+#include <cstdio>
+#include <mutex>
+#include <vector>
+
+namespace eng {
+namespace {
+
+struct LogState {
+  std::mutex mutex;
+  std::vector<std::pair<int, LogListener>> listeners;
+  int nextId = 1;
+  bool echo = true;
+};
+
+LogState& State() {
+  static LogState state;
+  return state;
+}
+
+void Write(LogLevel level, std::string_view text) {
+  auto& s = State();
+  std::vector<LogListener> listeners;
+  {
+    std::lock_guard lock(s.mutex);
+    if (s.echo) {
+      const char* prefix = level == LogLevel::Error ? "error: " : level == LogLevel::Warning ? "warning: " : "";
+      std::fprintf(stderr, "%s%.*s\n", prefix, static_cast<int>(text.size()), text.data());
+    }
+    for (auto& [id, l] : s.listeners) listeners.push_back(l);
+  }
+  for (auto& l : listeners) l(level, text);
+}
+
+}  // namespace
+
+void LogInfo(std::string_view text) { Write(LogLevel::Info, text); }
+void LogWarning(std::string_view text) { Write(LogLevel::Warning, text); }
+void LogError(std::string_view text) { Write(LogLevel::Error, text); }
+
+int AddLogListener(LogListener listener) {
+  auto& s = State();
+  std::lock_guard lock(s.mutex);
+  s.listeners.emplace_back(s.nextId, std::move(listener));
+  return s.nextId++;
+}
+
+void RemoveLogListener(int id) {
+  auto& s = State();
+  std::lock_guard lock(s.mutex);
+  std::erase_if(s.listeners, [id](auto& p) { return p.first == id; });
+}
+
+void SetLogEcho(bool echo) {
+  auto& s = State();
+  std::lock_guard lock(s.mutex);
+  s.echo = echo;
+}
+
+}  // namespace eng
