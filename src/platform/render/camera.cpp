@@ -1,0 +1,56 @@
+#include "platform/render/camera.h"
+
+#include "platform/component_type.h"
+#include "platform/object.h"
+#include "platform/render/screen.h"
+
+RS_REGISTER_COMPONENT(eng::Camera, "Camera") {
+  t.Field("orthographicSize", &eng::Camera::orthographicSize);
+  t.Field("background", &eng::Camera::background);
+}
+
+namespace eng {
+namespace {
+Handle<Camera>& MainSlot() {
+  static Handle<Camera> slot;
+  return slot;
+}
+}  // namespace
+
+ScreenInfo& Screen() {
+  static ScreenInfo info;
+  return info;
+}
+
+Camera* Camera::Main() { return MainSlot().get(); }
+void Camera::OnCreate() { MainSlot() = this; }
+void Camera::OnDestroyed() {
+  if (MainSlot().get() == this) MainSlot().reset();
+}
+
+float Camera::Aspect() const {
+  const auto& s = Screen();
+  return s.height > 0 ? static_cast<float>(s.width) / static_cast<float>(s.height) : 1.0f;
+}
+
+float Camera::PixelsPerUnit() const {
+  return orthographicSize > 0 ? static_cast<float>(Screen().height) / (2 * orthographicSize) : 1.0f;
+}
+
+Vec3 Camera::ScreenToWorld(Vec2 screen) const {
+  const auto& s = Screen();
+  Vec3 c = object().position();
+  float ppu = PixelsPerUnit();
+  return {c.x + (screen.x - s.width * 0.5f) / ppu, c.y - (screen.y - s.height * 0.5f) / ppu, c.z};
+}
+
+Vec2 Camera::WorldToScreen(Vec3 world) const {
+  const auto& s = Screen();
+  Vec3 c = object().position();
+  float ppu = PixelsPerUnit();
+  return {s.width * 0.5f + (world.x - c.x) * ppu, s.height * 0.5f - (world.y - c.y) * ppu};
+}
+
+Vec3 Camera::ViewTopRight() const { return ScreenToWorld({static_cast<float>(Screen().width), 0}); }
+
+}  // namespace eng
