@@ -1,0 +1,32 @@
+#include "platform/json/json_error_line.h"
+
+#include <algorithm>
+
+namespace eng {
+namespace {
+
+// Parser messages quote the text near the fault, which may be long or binary.
+constexpr std::size_t kMaxWhatLength = 160;
+
+}  // namespace
+
+std::string JsonErrorLine(std::string_view text, std::size_t offset, std::string_view what) {
+  offset = std::min(offset, text.size());
+  std::size_t line = 1;
+  std::size_t lineStart = 0;
+  for (std::size_t i = 0; i < offset; ++i) {
+    if (text[i] == '\n') {
+      ++line;
+      lineStart = i + 1;
+    }
+  }
+  std::string result = "JSON parse error at line " + std::to_string(line) + ", column " +
+                       std::to_string(offset - lineStart + 1) + ": ";
+  for (const char c : what.substr(0, kMaxWhatLength)) {
+    const bool printable = c >= 0x20 && c < 0x7f;
+    result += printable ? c : '?';
+  }
+  return result;
+}
+
+}  // namespace eng
