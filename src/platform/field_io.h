@@ -51,8 +51,14 @@ template <> struct FieldTraits<TemplateRef> { static constexpr FieldKind kind = 
 template <> struct FieldTraits<ClipRef> { static constexpr FieldKind kind = FieldKind::Clip; };
 template <> struct FieldTraits<ControllerRef> { static constexpr FieldKind kind = FieldKind::Controller; };
 template <> struct FieldTraits<ObjectRef> { static constexpr FieldKind kind = FieldKind::Object; };
+// Objects are not components; the short circuit keeps GameObject from being asked while it is
+// still an incomplete type.
 template <class T>
-struct FieldTraits<Handle<T>, std::enable_if_t<std::is_base_of_v<Component, T>>> {
+inline constexpr bool kIsComponentType =
+    std::conjunction_v<std::negation<std::is_same<T, GameObject>>, std::is_base_of<Component, T>>;
+
+template <class T>
+struct FieldTraits<Handle<T>, std::enable_if_t<kIsComponentType<T>>> {
   static constexpr FieldKind kind = FieldKind::ComponentOf;
 };
 template <class T>
@@ -77,7 +83,7 @@ bool ReadField(const FieldJson& v, ObjectRef& out, const FieldContext& ctx, std:
 template <class T>
 T* FirstComponentOf(GameObject& object);
 
-template <class T, class = std::enable_if_t<std::is_base_of_v<Component, T>>>
+template <class T, class = std::enable_if_t<kIsComponentType<T>>>
 bool ReadField(const FieldJson& v, Handle<T>& out, const FieldContext& ctx, std::string& error) {
   ObjectRef ref;
   if (!ReadField(v, ref, ctx, error)) return false;

@@ -36,7 +36,7 @@ class Handle {
   Handle(const Handle<U>& other) : Handle(other.get()) {}
 
   T* get() const {
-    if constexpr (std::is_base_of_v<Component, T>) {
+    if constexpr (!std::is_same_v<T, GameObject>) {
       return static_cast<T*>(detail::ResolveComponent(id_));
     } else {
       return detail::ResolveObject(id_);

@@ -58,6 +58,7 @@ long long RoutineClockFrame();
 // Resumes at the first later frame whose game time since the wait began is at least `seconds`;
 // never in the frame that started the wait, so Wait(0) means the next frame.
 struct Wait {
+  explicit Wait(double s) : seconds(s) {}
   double seconds;
   bool await_ready() const noexcept { return false; }
   void await_suspend(Routine::Handle h) const noexcept {
@@ -71,11 +72,12 @@ struct Wait {
 };
 
 struct NextFrame : Wait {
-  NextFrame() : Wait{0} {}
+  NextFrame() : Wait(0) {}
 };
 
 // Polls the predicate once per frame from the next frame on; resumes when it holds.
 struct Until {
+  explicit Until(std::function<bool()> p) : predicate(std::move(p)) {}
   std::function<bool()> predicate;
   bool await_ready() const noexcept { return false; }
   void await_suspend(Routine::Handle h) noexcept {
