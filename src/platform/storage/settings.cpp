@@ -1,0 +1,148 @@
+#include "platform/storage/settings.h"
+
+#include <charconv>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <optional>
+
+#include "platform/log.h"
+#include "platform/storage/file_read.h"
+#include "platform/storage/text_safety.h"
+
+namespace eng {
+namespace {
+
+// In the order of the alternatives of Settings::Value.
+constexpr const char* kTypeNames[] = {"a boolean", "an integer", "a text"};
+
+std::optional<Settings::Value> FromJson(const nlohmann::ordered_json& value) {
+  if (value.is_boolean()) return Settings::Value(value.get<bool>());
+  if (value.is_string()) return Settings::Value(value.get<std::string>());
+  if (value.is_number_unsigned()) {
+    auto number = value.get<uint64_t>();
+    if (number > static_cast<uint64_t>(std::numeric_limits<int32_t>::max())) return std::nullopt;
+    return Settings::Value(static_cast<int32_t>(number));
+  }
+  if (value.is_number_integer()) {
+    auto number = value.get<int64_t>();
+    if (number < std::numeric_limits<int32_t>::min() || number > std::numeric_limits<int32_t>::max()) {
+      return std::nullopt;
+    }
+    return Settings::Value(static_cast<int32_t>(number));
+  }
+  return std::nullopt;
+}
+
+std::optional<int32_t> ParseInt(std::string_view text) {
+  int32_t number = 0;
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+  if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return number;
+}
+
+std::optional<bool> ParseBool(std::string_view text) {
+  if (text == "true") return true;
+  if (text == "false") return false;
+  return std::nullopt;
+}
+
+// Reads an override as the type of `like`.
+std::optional<Settings::Value> ParseAs(const Settings::Value& like, std::string_view text) {
+  if (std::holds_alternative<bool>(like)) {
+    if (auto flag = ParseBool(text)) return Settings::Value(*flag);
+    return std::nullopt;
+  }
+  if (std::holds_alternative<int32_t>(like)) {
+    if (auto number = ParseInt(text)) return Settings::Value(*number);
+    return std::nullopt;
+  }
+  return Settings::Value(std::string(text));
+}
+
+Settings::Value Guess(std::string_view text) {
+  if (auto flag = ParseBool(text)) return *flag;
+  if (auto number = ParseInt(text)) return *number;
+  return std::string(text);
+}
+
+}  // namespace
+
+Settings Settings::FromJsonText(std::string_view text, std::string_view origin) {
+  Settings settings;
+  auto json = nlohmann::ordered_json::parse(text.begin(), text.end(), nullptr, false);
+  if (json.is_discarded() || !json.is_object()) {
+    LogError("settings: " + PrintableForLog(origin) + " is not a JSON object; using built-in defaults");
+    return settings;
+  }
+  for (const auto& [key, value] : json.items()) {
+    if (auto typed = FromJson(value)) {
+      settings.values_.insert_or_assign(key, std::move(*typed));
+    } else {
+      LogError("settings: '" + PrintableForLog(key) + "' in " + PrintableForLog(origin) +
+               " is not a text, a 32-bit integer or a boolean; left out");
+    }
+  }
+  return settings;
+}
+
+Settings Settings::LoadFile(const std::filesystem::path& file) {
+  auto text = ReadWholeFile(file);
+  if (!text) {
+    LogError("settings: cannot read " + file.string() + "; using built-in defaults");
+    return Settings();
+  }
+  return FromJsonText(*text, file.string());
+}
+
+bool Settings::Override(std::string_view key, std::string_view value) {
+  if (key.empty() || !IsValidUtf8(key) || !IsValidUtf8(value)) {
+    LogError("settings: refused the override '" + PrintableForLog(key) + "=" + PrintableForLog(value) +
+             "': key and value must be UTF-8 text and the key not empty");
+    return false;
+  }
+  auto existing = values_.find(key);
+  if (existing == values_.end()) {
+    values_.emplace(std::string(key), Guess(value));
+    return true;
+  }
+  auto parsed = ParseAs(existing->second, value);
+  if (!parsed) {
+    LogError("settings: refused the override '" + PrintableForLog(key) + "=" + PrintableForLog(value) +
+             "': the setting is " + kTypeNames[existing->second.index()]);
+    return false;
+  }
+  existing->second = std::move(*parsed);
+  if (auto reported = reportedKeys_.find(key); reported != reportedKeys_.end()) reportedKeys_.erase(reported);
+  return true;
+}
+
+bool Settings::Has(std::string_view key) const { return values_.find(key) != values_.end(); }
+
+template <typename T>
+const T* Settings::Typed(std::string_view key, const char* wanted) const {
+  auto it = values_.find(key);
+  if (it == values_.end()) return nullptr;
+  if (const T* value = std::get_if<T>(&it->second)) return value;
+  if (reportedKeys_.emplace(key).second) {
+    LogError("settings: '" + PrintableForLog(key) + "' is " + kTypeNames[it->second.index()] + ", asked as " +
+             wanted + "; using the default");
+  }
+  return nullptr;
+}
+
+int32_t Settings::GetInt(std::string_view key, int32_t fallback) const {
+  const int32_t* value = Typed<int32_t>(key, kTypeNames[1]);
+  return value ? *value : fallback;
+}
+
+bool Settings::GetBool(std::string_view key, bool fallback) const {
+  const bool* value = Typed<bool>(key, kTypeNames[0]);
+  return value ? *value : fallback;
+}
+
+std::string Settings::GetString(std::string_view key, std::string_view fallback) const {
+  const std::string* value = Typed<std::string>(key, kTypeNames[2]);
+  return value ? *value : std::string(fallback);
+}
+
+}  // namespace eng
