@@ -11,7 +11,7 @@ namespace eng {
 struct DrawCircle {
   Vec2 center;
   float radius = 0;
-  float ringWidth = 0;  // 0: filled disk
+  float ringWidth = 0;  // 0: filled disk; else the band of this width just inside `radius`
   float softness = 0;   // 0: hard edge, 1: fades from the centre out (a glow)
   Color color;
 };

@@ -1,0 +1,14 @@
+#pragma once
+#include "platform/render/rgb_image.h"
+
+namespace eng {
+
+class RenderBackend;
+class World;
+
+// The world as the main camera sees it, rendered off screen at width x height (the screen size
+// for a screenshot; another size lays the view out as a screen of that size would). Without a
+// main camera the picture is black (logged); an unusable size gives an empty picture (logged).
+RgbImage CaptureMainCamera(World& world, RenderBackend& backend, int width, int height);
+
+}  // namespace eng

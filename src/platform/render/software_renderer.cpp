@@ -1,0 +1,56 @@
+#include "platform/render/software_renderer.h"
+
+#include "platform/log.h"
+#include "platform/render/raster_shapes.h"
+#include "platform/render/raster_sprites.h"
+#include "platform/render/raster_text.h"
+#include "platform/render/screen.h"
+
+namespace eng {
+
+void SoftwareRenderer::Present(const DrawList& list) {
+  presented_ = list;
+  presentedWidth_ = Screen().width;
+  presentedHeight_ = Screen().height;
+  ++presentedFrames_;
+  frameStale_ = true;
+}
+
+const RgbImage& SoftwareRenderer::LastFrame() {
+  if (frameStale_) {
+    frame_ = RenderToImage(presented_, presentedWidth_, presentedHeight_);
+    frameStale_ = false;
+  }
+  return frame_;
+}
+
+RgbImage SoftwareRenderer::RenderToImage(const DrawList& list, int width, int height) {
+  if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide) {
+    LogError("software renderer: refused a picture of " + std::to_string(width) + "x" + std::to_string(height) + " pixels");
+    return {};
+  }
+  RasterCanvas canvas(width, height, list.background);
+  for (const DrawItem& item : list.items) {
+    switch (item.kind) {
+      case DrawItem::Kind::Circle:
+        FillCircle(canvas, item.circle);
+        break;
+      case DrawItem::Kind::Line:
+        FillPolyline(canvas, item.line);
+        break;
+      case DrawItem::Kind::Rect: {
+        auto kind = ParseSpriteKind(item.rect.sprite);
+        if (!kind && unknownSprites_.insert(item.rect.sprite).second)
+          LogWarning("software renderer: no picture named \"" + item.rect.sprite + "\"; drawn as a flat rect");
+        FillSprite(canvas, item.rect, kind.value_or(SpriteKind::Flat));
+        break;
+      }
+      case DrawItem::Kind::Text:
+        FillTextBars(canvas, item.text);
+        break;
+    }
+  }
+  return canvas.ToImage();
+}
+
+}  // namespace eng
