@@ -17,6 +17,9 @@ void Input::PollInput(World&) {
   touches_ = std::move(raw.touches);
   back_ = raw.backKeyPresses > 0;
   fullscreen_ = raw.fullscreenTogglePressed;
+  typedText_ = std::move(raw.typedText);
+  backspaces_ = raw.backspacePresses;
+  submit_ = raw.submitPressed;
 }
 
 }  // namespace eng

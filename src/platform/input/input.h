@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "platform/math.h"
@@ -23,6 +24,10 @@ struct RawInput {
   std::vector<Touch> touches;
   int backKeyPresses = 0;
   bool fullscreenTogglePressed = false;
+  // Text entry since the last poll: typed UTF-8, backspace presses and the enter key.
+  std::string typedText;
+  int backspacePresses = 0;
+  bool submitPressed = false;
 };
 
 class InputSource {
@@ -46,10 +51,15 @@ class Input : public WorldSystem {
   const std::vector<RawInput::Touch>& Touches() const { return touches_; }
   bool BackKeyDown() const { return back_; }
   bool FullscreenToggleDown() const { return fullscreen_; }
+  const std::string& TypedText() const { return typedText_; }
+  int BackspacePresses() const { return backspaces_; }
+  bool SubmitDown() const { return submit_; }
 
  private:
   InputSource* source_ = nullptr;
-  bool down_ = false, held_ = false, up_ = false, back_ = false, fullscreen_ = false;
+  bool down_ = false, held_ = false, up_ = false, back_ = false, fullscreen_ = false, submit_ = false;
+  std::string typedText_;
+  int backspaces_ = 0;
   Vec2 position_;
   std::vector<RawInput::Touch> touches_;
 };
