@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include <future>
+#include <limits>
+#include <stdexcept>
+#include <thread>
+
+#include "platform/audio/clip_bank.h"
+#include "storage/log_capture.h"
+#include "test_clips.h"
+
+namespace eng {
+namespace {
+
+using audio_test::LevelClip;
+
+AudioClip Made(std::string name, int frames) {
+  return AudioClip{std::move(name), kDefaultSampleRate, std::vector<float>(static_cast<std::size_t>(frames), 0.25f)};
+}
+
+TEST(ClipBankTest, FindsAddedClipsByNameAndRefusesDuplicatesAndUnusableClips) {
+  test::ErrorCapture errors;
+  ClipBank bank;
+  EXPECT_TRUE(bank.Add(LevelClip("C2", 0.5f, 10)));
+  EXPECT_TRUE(bank.Add(LevelClip("A3#", 0.5f, 20)));
+  EXPECT_EQ(bank.Find("A3#")->samples.size(), 20u);
+  EXPECT_EQ(bank.Find("A3"), nullptr);
+  EXPECT_EQ(bank.Find("a3#"), nullptr) << "names are exact";
+
+  const auto original = bank.Find("C2");
+  struct Case {
+    const char* why;
+    ClipPtr clip;
+  };
+  const std::vector<Case> refused{
+      {"taken name", LevelClip("C2", 0.1f, 5)},
+      {"null", nullptr},
+      {"no name", LevelClip("", 0.1f, 5)},
+      {"no samples", MakeClip("D2", {})},
+      {"not a number", MakeClip("E2", {0.1f, std::numeric_limits<float>::quiet_NaN()})},
+      {"beyond full scale", MakeClip("F2", {0.1f, 1.5f})},
+  };
+  for (const auto& c : refused) {
+    SCOPED_TRACE(c.why);
+    errors.lines.clear();
+    EXPECT_FALSE(bank.Add(c.clip));
+    EXPECT_EQ(errors.lines.size(), 1u);
+  }
+  errors.lines.clear();
+  EXPECT_FALSE(bank.AddPending("A3#", [] { return Made("x", 1); }));
+  EXPECT_EQ(errors.lines.size(), 1u);
+  EXPECT_EQ(bank.Find("C2"), original);
+  EXPECT_EQ(bank.Names(), (std::vector<std::string>{"A3#", "C2"}));
+}
+
+TEST(ClipBankTest, FindOfAPendingClipWaitsForTheWholeClip) {
+  ClipBank bank;
+  bank.Add(LevelClip("ready", 0.5f, 10));
+  std::promise<void> gate;
+  auto opened = gate.get_future().share();
+  bank.AddPending("slow", [opened] {
+    opened.wait();
+    return Made("maker's own name", 4800);
+  });
+  for (int i = 0; i < 36; ++i) bank.AddPending("n" + std::to_string(i), [i] { return Made("", i + 1); });
+
+  // The worker is held inside the first maker: everything is pending, ready clips stay reachable.
+  EXPECT_EQ(bank.Names().size(), 38u);
+  EXPECT_EQ(bank.Find("ready")->samples.size(), 10u);
+  std::thread opener([&gate] { gate.set_value(); });
+  const auto slow = bank.Find("slow");
+  opener.join();
+  ASSERT_NE(slow, nullptr);
+  EXPECT_EQ(slow->name, "slow") << "the bank's name wins";
+  EXPECT_EQ(slow->samples.size(), 4800u);
+
+  bank.WaitAll();
+  for (int i = 0; i < 36; ++i) {
+    const auto clip = bank.Find("n" + std::to_string(i));
+    ASSERT_NE(clip, nullptr) << i;
+    EXPECT_EQ(clip->samples.size(), static_cast<std::size_t>(i + 1));
+  }
+}
+
+TEST(ClipBankTest, AFailedMakerIsLoggedAndItsNameForgotten) {
+  test::ErrorCapture errors;
+  ClipBank bank;
+  bank.AddPending("throws", []() -> AudioClip { throw std::runtime_error("out of tune"); });
+  bank.AddPending("empty", [] { return Made("", 0); });
+  bank.AddPending("good", [] { return Made("", 3); });
+  EXPECT_EQ(bank.Find("throws"), nullptr);
+  EXPECT_EQ(bank.Find("empty"), nullptr);
+  bank.WaitAll();
+  EXPECT_EQ(errors.lines.size(), 2u);
+  EXPECT_EQ(bank.Names(), (std::vector<std::string>{"good"}));
+  EXPECT_TRUE(bank.Add(LevelClip("throws", 0.5f, 1))) << "the name is free again";
+}
+
+TEST(ClipBankTest, ABankDestroyedWithWorkQueuedStopsCleanly) {
+  for (int round = 0; round < 20; ++round) {
+    ClipBank bank;
+    for (int i = 0; i < 50; ++i) bank.AddPending("n" + std::to_string(i), [] { return Made("", 48000); });
+  }
+}
+
+}  // namespace
+}  // namespace eng
