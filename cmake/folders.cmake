@@ -18,8 +18,11 @@ function(rs_test_folder name dir)
   add_executable(${name} ${srcs} ${support})
   target_include_directories(${name} PRIVATE "${dir}" "${CMAKE_SOURCE_DIR}/tests" "${CMAKE_SOURCE_DIR}/src")
   # Whole archives: components register themselves from static initialisers.
+  # The override makes the whole-archive choice win where a library also arrives plainly
+  # through another one (rs_game links rs_platform).
   foreach(lib ${ARGN})
     target_link_libraries(${name} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${lib}>")
+    set_property(TARGET ${name} PROPERTY LINK_LIBRARY_OVERRIDE_${lib} WHOLE_ARCHIVE)
   endforeach()
   target_link_libraries(${name} PRIVATE GTest::gtest GTest::gmock GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE RS_TEST_DATA_DIR="${RS_DATA_DIR}"

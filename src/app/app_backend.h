@@ -1,0 +1,42 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+namespace eng {
+class InputSource;
+class Mixer;
+class RenderBackend;
+struct WindowOptions;
+}  // namespace eng
+
+namespace app {
+
+// What the frame loop needs from where it runs: the window with its devices, or nothing at all
+// (headless). Both run the same world and the same frame order.
+class AppBackend {
+ public:
+  virtual ~AppBackend() = default;
+
+  // False (logged) when the window or a device cannot be had.
+  virtual bool Open() = 0;
+  virtual eng::InputSource& input() = 0;
+  virtual eng::RenderBackend& renderer() = 0;
+  virtual eng::Mixer& mixer() = 0;
+
+  // Before a frame: reads the output size into Screen(); returns the frame's real duration.
+  virtual double BeginFrame() = 0;
+  // After a frame has been presented: pacing and the audio stream.
+  struct FrameEnd {
+    double gameTime = 0;            // the world's time after the frame
+    bool fullscreenToggle = false;  // the frame saw the fullscreen key
+  };
+  virtual void EndFrame(const FrameEnd& frame) = 0;
+  virtual bool quitRequested() const = 0;
+};
+
+// The desktop window with its devices; `fontOverride` replaces the fontconfig choice.
+std::unique_ptr<AppBackend> MakeSdlBackend(const eng::WindowOptions& window, std::filesystem::path fontOverride);
+std::unique_ptr<AppBackend> MakeHeadlessBackend();
+
+}  // namespace app

@@ -1,0 +1,68 @@
+#include "app/app_options.h"
+
+#include <CLI/CLI.hpp>
+
+#include <exception>
+#include <string>
+
+#include "app/exit_codes.h"
+#include "platform/storage/platform_info.h"
+
+namespace app {
+namespace {
+
+constexpr const char* kVersion = "ripplesong 0.1.0";
+
+std::string CheckLanguage(const std::string& text) {
+  if (eng::LanguageFromLocale(text) == eng::SystemLanguage::Other)
+    return "not one of the game's languages (zh_CN, zh_TW, en, ja)";
+  return {};
+}
+
+std::string CheckFrameCount(const std::string& text) {
+  try {
+    size_t used = 0;
+    long long n = std::stoll(text, &used);
+    if (used == text.size() && n >= 1) return {};
+  } catch (const std::exception&) {
+  }
+  return "must be a whole number of at least 1";
+}
+
+std::string CheckSetting(const std::string& text) {
+  auto eq = text.find('=');
+  if (eq == std::string::npos || eq == 0) return "expected key=value";
+  return {};
+}
+
+}  // namespace
+
+ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
+  CLI::App cli{"A calm music puzzle: release a ripple, let the nodes sing the melody back.", "ripplesong"};
+  cli.set_version_flag("--version", kVersion);
+  AppOptions options;
+  std::vector<std::string> sets;
+  bool fullscreen = false;
+  cli.add_flag("--headless", options.headless, "Run without a window or sound device (fixed 1/60 s frames)");
+  cli.add_option("--frames", options.frames, "Quit after this many frames")->check(CheckFrameCount);
+  cli.add_option("--screenshot", options.screenshot, "Write the last frame to this PNG file");
+  cli.add_option("--platform", options.platform, "Behave as this phone")->check(CLI::IsMember({"android", "iphone", "other"}));
+  cli.add_option("--lang", options.language, "Language as a locale name: zh_CN, zh_TW, en, ja")->check(CheckLanguage);
+  cli.add_option("--data-dir", options.dataDir, "The read-only data folder");
+  auto* windowed = cli.add_flag("--windowed", options.windowed, "Play in a window");
+  cli.add_flag("--fullscreen", fullscreen, "Play fullscreen (the default)")->excludes(windowed);
+  cli.add_option("--set", sets, "Override a designer setting of settings.json")->check(CheckSetting);
+  try {
+    cli.parse(argc, argv);
+  } catch (const CLI::ParseError& error) {
+    int code = cli.exit(error);
+    return code == 0 ? kExitOk : kExitBadCommandLine;
+  }
+  for (const std::string& s : sets) {
+    auto eq = s.find('=');
+    options.settings.emplace_back(s.substr(0, eq), s.substr(eq + 1));
+  }
+  return options;
+}
+
+}  // namespace app

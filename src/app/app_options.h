@@ -1,0 +1,27 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <utility>
+#include <variant>
+#include <vector>
+
+namespace app {
+
+struct AppOptions {
+  bool headless = false;
+  std::optional<long long> frames;  // quit after this many frames
+  std::string screenshot;           // PNG written after the last frame
+  std::string platform;             // "android", "iphone" or "other"; empty: the setting
+  std::string language;             // a locale name such as zh_CN, zh_TW, en, ja
+  std::string dataDir;
+  bool windowed = false;
+  std::vector<std::pair<std::string, std::string>> settings;  // --set key=value, in order
+};
+
+// What the command line asks for: options to run with, or an exit code when parsing ended the
+// run (0 after --help or --version, 2 for a bad command line; the text is printed already).
+using ParsedCommandLine = std::variant<AppOptions, int>;
+
+ParsedCommandLine ParseCommandLine(int argc, const char* const* argv);
+
+}  // namespace app

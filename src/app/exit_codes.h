@@ -1,0 +1,14 @@
+#pragma once
+
+namespace app {
+
+// What `ripplesong` returns, so scripts can tell failures apart.
+enum ExitCode : int {
+  kExitOk = 0,
+  kExitBadCommandLine = 2,
+  kExitMissingData = 3,     // the data folder or the start scene is missing
+  kExitNoDevice = 4,        // the window or the audio device could not be opened
+  kExitScreenshotFailed = 5,
+};
+
+}  // namespace app

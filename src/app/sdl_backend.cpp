@@ -1,0 +1,65 @@
+#include "app/sdl_backend.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "platform/render/screen.h"
+
+namespace app {
+namespace {
+
+// How far ahead of its stamp a sound is scheduled: one frame of 60 Hz, the device buffer and
+// room for a slow frame, so a sound stamped in this frame is never already due.
+constexpr double kOutputLatency = 0.05;
+constexpr double kFramePeriod = 1.0 / 60;
+// A stall (a dragged window, a debugger) must not make the game jump.
+constexpr double kLongestFrame = 0.1;
+
+}  // namespace
+
+SdlBackend::SdlBackend(eng::WindowOptions window, std::filesystem::path fontOverride)
+    : windowOptions_(std::move(window)),
+      fontOverride_(std::move(fontOverride)),
+      mixer_(eng::SdlAudioDevice::kSampleRate, kOutputLatency, eng::SdlAudioDevice::kChannels),
+      audio_(mixer_) {}
+
+SdlBackend::~SdlBackend() {
+  audio_.Close();
+  renderer_.reset();
+}
+
+bool SdlBackend::Open() {
+  if (!window_.Open(windowOptions_)) return false;
+  renderer_ = std::make_unique<eng::SdlRenderer>(window_.renderer(), fontOverride_);
+  if (!audio_.Open(0)) return false;
+  audio_.Resume();
+  lastCounter_ = SDL_GetPerformanceCounter();
+  return true;
+}
+
+double SdlBackend::BeginFrame() {
+  window_.UpdateScreenInfo();
+  const eng::ScreenInfo& screen = eng::Screen();
+  input_.SetOutputSize(screen.width, screen.height, window_.PixelsPerPoint());
+  std::uint64_t now = SDL_GetPerformanceCounter();
+  double elapsed = static_cast<double>(now - lastCounter_) / static_cast<double>(SDL_GetPerformanceFrequency());
+  lastCounter_ = now;
+  return std::clamp(elapsed, 0.0, kLongestFrame);
+}
+
+void SdlBackend::EndFrame(const FrameEnd& frame) {
+  if (frame.fullscreenToggle) window_.ToggleFullscreen();
+  audio_.KeepInStep(frame.gameTime);
+  // Vsync paces the loop where the display offers it; elsewhere (a virtual display) the loop
+  // waits out the rest of the frame itself.
+  double spent = static_cast<double>(SDL_GetPerformanceCounter() - lastCounter_) /
+                 static_cast<double>(SDL_GetPerformanceFrequency());
+  if (spent < kFramePeriod) SDL_Delay(static_cast<Uint32>((kFramePeriod - spent) * 1000));
+}
+
+std::unique_ptr<AppBackend> MakeSdlBackend(const eng::WindowOptions& window, std::filesystem::path fontOverride) {
+  return std::make_unique<SdlBackend>(window, std::move(fontOverride));
+}
+
+}  // namespace app

@@ -1,0 +1,42 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+
+#include "app/app_backend.h"
+#include "platform/audio/mixer.h"
+#include "platform/sdl/sdl_audio_device.h"
+#include "platform/sdl/sdl_input_source.h"
+#include "platform/sdl/sdl_renderer.h"
+#include "platform/sdl/sdl_window.h"
+
+namespace app {
+
+// The desktop: an SDL window, its renderer, the mouse and keyboard, the sound card.
+class SdlBackend : public AppBackend {
+ public:
+  SdlBackend(eng::WindowOptions window, std::filesystem::path fontOverride);
+  ~SdlBackend() override;
+
+  bool Open() override;
+  eng::InputSource& input() override { return input_; }
+  eng::RenderBackend& renderer() override { return *renderer_; }
+  eng::Mixer& mixer() override { return mixer_; }
+  double BeginFrame() override;
+  void EndFrame(const FrameEnd& frame) override;
+  bool quitRequested() const override { return input_.quitRequested(); }
+
+  eng::SdlRenderer& sdlRenderer() { return *renderer_; }
+
+ private:
+  eng::WindowOptions windowOptions_;
+  std::filesystem::path fontOverride_;
+  eng::SdlWindow window_;
+  std::unique_ptr<eng::SdlRenderer> renderer_;
+  eng::SdlInputSource input_;
+  eng::Mixer mixer_;
+  eng::SdlAudioDevice audio_;
+  std::uint64_t lastCounter_ = 0;
+};
+
+}  // namespace app

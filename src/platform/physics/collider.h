@@ -1,0 +1,41 @@
+#pragma once
+#include <string>
+
+#include "platform/component.h"
+#include "platform/math.h"
+#include "platform/physics/shape.h"
+
+namespace eng {
+
+// Base of the trigger colliders. World size = local size x world scale; `center` is an offset
+// from the object's position in local units, so it scales too. A collider takes part in
+// contacts while it is enabled and its object is active and not being destroyed.
+class Collider : public Component {
+ public:
+  float radius = 0.5f;
+  bool enabled = true;
+  Vec3 center;
+
+  void SetEnabled(bool on) { enabled = on; }
+  // A step change made now: a contact it starts is stamped with the sample's time, not with a
+  // moment interpolated across the frame. Writing `radius` directly counts as smooth growth.
+  // Negative or non-finite values are refused.
+  void SetRadius(float newRadius);
+
+  Vec3 WorldCenter() const;
+  virtual physics::Shape WorldShape() const = 0;
+
+  // A collider with an impossible size is refused: logged once and switched off.
+  void OnCreate() override;
+
+ protected:
+  // Empty when the size fields make a shape, else what is wrong with them.
+  virtual std::string SizeProblem() const;
+
+ private:
+  friend class TriggerSystem;
+  bool radiusStepped_ = false;
+  bool reportedBadShape_ = false;
+};
+
+}  // namespace eng

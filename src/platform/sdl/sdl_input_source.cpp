@@ -1,0 +1,112 @@
+#include "platform/sdl/sdl_input_source.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+namespace eng {
+
+void SdlInputSource::SetOutputSize(int widthPixels, int heightPixels, float pixelsPerPoint) {
+  outputWidth_ = std::max(1, widthPixels);
+  outputHeight_ = std::max(1, heightPixels);
+  pixelsPerPoint_ = pixelsPerPoint > 0 ? pixelsPerPoint : 1;
+}
+
+Vec2 SdlInputSource::TouchPosition(float x, float y) const {
+  return {std::clamp(x, 0.0f, 1.0f) * static_cast<float>(outputWidth_),
+          std::clamp(y, 0.0f, 1.0f) * static_cast<float>(outputHeight_)};
+}
+
+void SdlInputSource::PointerDown(Vec2 position) {
+  frame_.pointerPressedThisFrame = true;
+  frame_.pointerPosition = position;
+}
+
+void SdlInputSource::PointerUp(Vec2 position) {
+  frame_.pointerReleasedThisFrame = true;
+  frame_.pointerPosition = position;
+}
+
+void SdlInputSource::Handle(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_QUIT:
+      quit_ = true;
+      break;
+    case SDL_MOUSEMOTION:
+      if (event.motion.which == SDL_TOUCH_MOUSEID || primaryFinger_ >= 0) break;
+      frame_.pointerPosition = {static_cast<float>(event.motion.x) * pixelsPerPoint_,
+                                static_cast<float>(event.motion.y) * pixelsPerPoint_};
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+      if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
+      Vec2 at{static_cast<float>(event.button.x) * pixelsPerPoint_, static_cast<float>(event.button.y) * pixelsPerPoint_};
+      bool down = event.type == SDL_MOUSEBUTTONDOWN;
+      if (down == mouseHeld_ || primaryFinger_ >= 0) break;
+      mouseHeld_ = down;
+      down ? PointerDown(at) : PointerUp(at);
+      break;
+    }
+    case SDL_FINGERDOWN: {
+      Vec2 at = TouchPosition(event.tfinger.x, event.tfinger.y);
+      touches_.push_back({static_cast<long long>(event.tfinger.fingerId), nextTouchId_++, at});
+      if (primaryFinger_ < 0 && !mouseHeld_) {
+        primaryFinger_ = static_cast<long long>(event.tfinger.fingerId);
+        PointerDown(at);
+      }
+      break;
+    }
+    case SDL_FINGERMOTION: {
+      Vec2 at = TouchPosition(event.tfinger.x, event.tfinger.y);
+      auto finger = static_cast<long long>(event.tfinger.fingerId);
+      for (auto& t : touches_)
+        if (t.finger == finger) t.position = at;
+      if (finger == primaryFinger_) frame_.pointerPosition = at;
+      break;
+    }
+    case SDL_FINGERUP: {
+      Vec2 at = TouchPosition(event.tfinger.x, event.tfinger.y);
+      auto finger = static_cast<long long>(event.tfinger.fingerId);
+      std::erase_if(touches_, [finger](const ActiveTouch& t) { return t.finger == finger; });
+      if (finger == primaryFinger_) {
+        primaryFinger_ = -1;
+        PointerUp(at);
+      }
+      break;
+    }
+    case SDL_TEXTINPUT:
+      frame_.typedText += event.text.text;
+      break;
+    case SDL_KEYDOWN: {
+      SDL_Keycode key = event.key.keysym.sym;
+      // Held backspace repeats, as in any text field; the other keys act once per press.
+      if (key == SDLK_BACKSPACE) ++frame_.backspacePresses;
+      if (event.key.repeat) break;
+      if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) ++frame_.backKeyPresses;
+      if (key == SDLK_F11) frame_.fullscreenTogglePressed = true;
+      if (key == SDLK_RETURN || key == SDLK_KP_ENTER) frame_.submitPressed = true;
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+RawInput SdlInputSource::TakeFrame() {
+  RawInput out = frame_;
+  out.pointerHeld = mouseHeld_ || primaryFinger_ >= 0;
+  out.touches.clear();
+  for (const ActiveTouch& t : touches_) out.touches.push_back({t.id, t.position});
+  // The position carries over; edges and key presses belong to one frame.
+  frame_ = RawInput{};
+  frame_.pointerPosition = out.pointerPosition;
+  return out;
+}
+
+RawInput SdlInputSource::Poll() {
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) Handle(event);
+  return TakeFrame();
+}
+
+}  // namespace eng

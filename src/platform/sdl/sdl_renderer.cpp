@@ -1,0 +1,139 @@
+#include "platform/sdl/sdl_renderer.h"
+
+#include <SDL.h>
+
+#include <optional>
+
+#include "platform/log.h"
+#include "platform/render/sprite_kind.h"
+#include "platform/sdl/color_bytes.h"
+
+namespace eng {
+namespace {
+
+constexpr int kMaxImageSide = 16384;
+
+}  // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::filesystem::path fontOverride)
+    : renderer_(renderer), text_(renderer, std::move(fontOverride)) {
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+SdlRenderer::~SdlRenderer() {
+  for (auto& [name, picture] : pictures_) SDL_DestroyTexture(picture.texture);
+}
+
+void SdlRenderer::FlushMesh() {
+  if (mesh_.empty()) return;
+  SDL_RenderGeometry(renderer_, nullptr, mesh_.vertices.data(), static_cast<int>(mesh_.vertices.size()),
+                     mesh_.indices.data(), static_cast<int>(mesh_.indices.size()));
+  mesh_.Clear();
+}
+
+void SdlRenderer::DrawRectItem(const DrawRect& rect) {
+  if (auto it = pictures_.find(rect.sprite); it != pictures_.end() && !rect.sprite.empty()) {
+    FlushMesh();
+    ColorBytes c = ToBytes(rect.color);
+    SDL_SetTextureColorMod(it->second.texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(it->second.texture, c.a);
+    SDL_FRect dest{rect.min.x, rect.min.y, rect.max.x - rect.min.x, rect.max.y - rect.min.y};
+    SDL_RenderCopyF(renderer_, it->second.texture, nullptr, &dest);
+    return;
+  }
+  std::optional<SpriteKind> kind = ParseSpriteKind(rect.sprite);
+  if (!kind) {
+    if (unknownSprites_.insert(rect.sprite).second)
+      LogWarning("render: no picture or sprite named \"" + rect.sprite + "\"; drawn as a flat rect");
+    kind = SpriteKind::Flat;
+  }
+  AddSprite(mesh_, rect, *kind);
+}
+
+void SdlRenderer::Draw(const DrawList& list) {
+  ColorBytes bg = ToBytes(list.background);
+  SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+  SDL_RenderClear(renderer_);
+  for (const DrawItem& item : list.items) {
+    switch (item.kind) {
+      case DrawItem::Kind::Circle: AddCircle(mesh_, item.circle); break;
+      case DrawItem::Kind::Line: AddPolyline(mesh_, item.line); break;
+      case DrawItem::Kind::Rect: DrawRectItem(item.rect); break;
+      case DrawItem::Kind::Text:
+        FlushMesh();
+        text_.Draw(item.text);
+        break;
+    }
+  }
+  FlushMesh();
+}
+
+void SdlRenderer::Present(const DrawList& list) {
+  SDL_SetRenderTarget(renderer_, nullptr);
+  Draw(list);
+  SDL_RenderPresent(renderer_);
+  text_.EndFrame();
+}
+
+RgbImage SdlRenderer::RenderToImage(const DrawList& list, int width, int height) {
+  if (width <= 0 || height <= 0 || width > kMaxImageSide || height > kMaxImageSide) {
+    LogError("render: refused a picture of " + std::to_string(width) + "x" + std::to_string(height));
+    return {};
+  }
+  SDL_Texture* target = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+  if (!target) {
+    LogError(std::string("render: cannot make an off-screen picture: ") + SDL_GetError());
+    return {};
+  }
+  SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+  RgbImage image;
+  if (SDL_SetRenderTarget(renderer_, target) == 0) {
+    Draw(list);
+    image.width = width;
+    image.height = height;
+    image.rgb.resize(static_cast<size_t>(width) * static_cast<size_t>(height) * 3);
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24, image.rgb.data(), width * 3) != 0) {
+      LogError(std::string("render: cannot read the off-screen picture back: ") + SDL_GetError());
+      image = {};
+    }
+  } else {
+    LogError(std::string("render: cannot draw off screen: ") + SDL_GetError());
+  }
+  SDL_SetRenderTarget(renderer_, previous);
+  SDL_DestroyTexture(target);
+  return image;
+}
+
+bool SdlRenderer::SetPicture(const std::string& name, const RgbImage& image) {
+  if (name.empty() || image.empty() || image.rgb.size() != static_cast<size_t>(image.width) * static_cast<size_t>(image.height) * 3) {
+    LogError("render: refused picture \"" + name + "\": no name or no pixels");
+    return false;
+  }
+  Picture& picture = pictures_[name];
+  if (picture.texture && (picture.width != image.width || picture.height != image.height)) {
+    SDL_DestroyTexture(picture.texture);
+    picture.texture = nullptr;
+  }
+  if (!picture.texture) {
+    picture.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB24, SDL_TEXTUREACCESS_STREAMING, image.width, image.height);
+    if (!picture.texture) {
+      LogError(std::string("render: cannot make a texture for picture \"") + name + "\": " + SDL_GetError());
+      pictures_.erase(name);
+      return false;
+    }
+    SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
+    picture.width = image.width;
+    picture.height = image.height;
+  }
+  SDL_UpdateTexture(picture.texture, nullptr, image.rgb.data(), image.width * 3);
+  return true;
+}
+
+void SdlRenderer::RemovePicture(std::string_view name) {
+  auto it = pictures_.find(name);
+  if (it == pictures_.end()) return;
+  SDL_DestroyTexture(it->second.texture);
+  pictures_.erase(it);
+}
+
+}  // namespace eng

@@ -1,0 +1,45 @@
+#include "platform/sound/sound_system.h"
+
+#include "platform/audio/clip_bank.h"
+#include "platform/world.h"
+
+namespace eng {
+
+ClipBank& Clips() {
+  static ClipBank bank;
+  return bank;
+}
+
+SoundSystem* SoundSystem::Of(World& world) { return world.GetSystem<SoundSystem>(); }
+
+VoiceId SoundSystem::NewVoiceId() { return mixer_ ? mixer_->NewVoiceId() : fallbackIds_++; }
+
+void SoundSystem::Stop(VoiceId voice, double stamp) {
+  VoiceStart s;
+  s.voiceId = voice;
+  s.stampTime = stamp;
+  pending_.push_back({Kind::Stop, std::move(s)});
+}
+
+void SoundSystem::SetVolume(VoiceId voice, float volume, double stamp) {
+  VoiceStart s;
+  s.voiceId = voice;
+  s.volume = volume;
+  s.stampTime = stamp;
+  pending_.push_back({Kind::Volume, std::move(s)});
+}
+
+void SoundSystem::Render(World&) {
+  auto pending = std::move(pending_);
+  pending_.clear();
+  if (!mixer_) return;
+  for (auto& p : pending) {
+    switch (p.kind) {
+      case Kind::Start: mixer_->Start(std::move(p.start)); break;
+      case Kind::Stop: mixer_->Stop(p.start.voiceId, p.start.stampTime); break;
+      case Kind::Volume: mixer_->SetVolume(p.start.voiceId, p.start.volume, p.start.stampTime); break;
+    }
+  }
+}
+
+}  // namespace eng

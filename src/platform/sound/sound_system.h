@@ -1,0 +1,44 @@
+#pragma once
+#include <vector>
+
+#include "platform/audio/mixer.h"
+#include "platform/world_system.h"
+
+namespace eng {
+
+class ClipBank;
+class World;
+
+// The process's clips: notes, music loops and interface sounds, synthesised at start-up.
+ClipBank& Clips();
+
+// Collects the sound starts, stops and volume changes of a frame, each stamped with its exact
+// game time, and hands them to the mixer at the end of the frame (phase 8). Without a mixer
+// (tools) the commands are dropped.
+class SoundSystem : public WorldSystem {
+ public:
+  explicit SoundSystem(Mixer* mixer) : mixer_(mixer) {}
+  static SoundSystem* Of(World& world);
+
+  void SetMixer(Mixer* mixer) { mixer_ = mixer; }
+  Mixer* mixer() const { return mixer_; }
+  VoiceId NewVoiceId();
+
+  void Start(VoiceStart start) { pending_.push_back({Kind::Start, std::move(start)}); }
+  void Stop(VoiceId voice, double stamp);
+  void SetVolume(VoiceId voice, float volume, double stamp);
+
+  void Render(World& world) override;
+
+ private:
+  enum class Kind { Start, Stop, Volume };
+  struct Pending {
+    Kind kind;
+    VoiceStart start;
+  };
+  Mixer* mixer_;
+  std::vector<Pending> pending_;
+  VoiceId fallbackIds_ = 1u << 30;
+};
+
+}  // namespace eng

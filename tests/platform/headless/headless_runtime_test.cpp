@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "platform/audio/clip_bank.h"
+#include "platform/audio/synth.h"
+#include "platform/component_type.h"
+#include "platform/headless/headless_runtime.h"
+#include "platform/physics/sphere_collider.h"
+#include "platform/render/camera.h"
+#include "platform/sound/audio_source.h"
+#include "platform/sound/sound_system.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/ui_button.h"
+#include "platform/ui/ui_image.h"
+#include "platform/ui/ui_rect.h"
+
+namespace eng {
+namespace {
+
+// A sphere that grows at a fixed speed and plays a note when anything touches it.
+class GrowingBell : public Component {
+ public:
+  float speed = 2;
+  void Step() override {
+    auto* c = object().GetComponent<SphereCollider>();
+    c->radius += speed * static_cast<float>(world().time().deltaTime);
+  }
+  void OnTriggerEnter(const Contact&) override { object().GetComponent<AudioSource>()->Play(); }
+};
+
+// Counts pointer hooks.
+class PressCounter : public Component {
+ public:
+  int presses = 0, releases = 0;
+  void OnPress(const PointerEvent&) override { ++presses; }
+  void OnRelease(const PointerEvent&) override { ++releases; }
+};
+
+void EnsureTestClip() {
+  if (!Clips().Find("test-bell")) Clips().Add(MakeClip("test-bell", SynthesizeKalimba(440, 0.2, kDefaultSampleRate)));
+}
+
+class HeadlessRuntimeTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    EnsureTestClip();
+    GameObject* cam = runtime.world().CreateObject("Camera");
+    cam->AddComponent<Camera>()->orthographicSize = 5;
+  }
+  HeadlessRuntime runtime;
+};
+
+TEST_F(HeadlessRuntimeTest, SoundFromAContactStartsAtTheContactMomentNotTheFrame) {
+  World& w = runtime.world();
+  GameObject* bell = w.CreateObject("bell");
+  bell->AddComponent<SphereCollider>()->radius = 0.0f;
+  bell->AddComponent<AudioSource>()->SetClip("test-bell");
+  bell->AddComponent<GrowingBell>();
+  GameObject* node = w.CreateObject("node");
+  node->SetPosition({1.0f, 0, 0});
+  node->AddComponent<SphereCollider>()->radius = 0.11f;
+
+  runtime.AdvanceSeconds(1.0);
+  ASSERT_EQ(runtime.onsets().size(), 1u);
+  const Onset& onset = runtime.onsets()[0];
+  // Each step adds speed × dt, so after the step at time t the radius is 2 t; it reaches the
+  // node's edge (1 - 0.11) at t = 0.445, inside the 27th frame.
+  double expected = 0.89 / 2;
+  EXPECT_NEAR(onset.stampTime, expected, 1e-5);
+  EXPECT_GT(std::fmod(onset.stampTime * 60, 1.0), 0.05) << "a frame boundary would mean the moment was lost";
+  auto sample = static_cast<std::int64_t>(std::llround((expected + runtime.mixer().LatencySeconds()) * 48000));
+  EXPECT_NEAR(static_cast<double>(onset.sample), static_cast<double>(sample), 1.0);
+}
+
+TEST_F(HeadlessRuntimeTest, PressAndReleaseAtAWorldPointReachTheColliderUnderIt) {
+  GameObject* target = runtime.world().CreateObject("target");
+  target->SetPosition({2, 1, 0});
+  target->AddComponent<SphereCollider>()->radius = 0.5f;
+  auto* counter = target->AddComponent<PressCounter>();
+  runtime.StepFrames(1);
+
+  runtime.TapAt({2.2f, 1.1f, 0});
+  EXPECT_EQ(counter->presses, 1);
+  EXPECT_EQ(counter->releases, 1);
+  runtime.TapAt({-3, -3, 0});
+  EXPECT_EQ(counter->presses, 1) << "a press elsewhere misses it";
+  EXPECT_EQ(counter->releases, 1);
+}
+
+TEST_F(HeadlessRuntimeTest, ClickUiPressesTheElementFoundByPath) {
+  World& w = runtime.world();
+  GameObject* canvas = w.CreateObject("Canvas");
+  canvas->AddComponent<Canvas>();
+  canvas->AddComponent<UiRect>();
+  GameObject* button = w.CreateObject("Go", canvas);
+  auto* rect = button->AddComponent<UiRect>();
+  rect->sizeDelta = {200, 80};
+  rect->anchoredPosition = {300, -200};
+  button->AddComponent<UiImage>();
+  int clicks = 0;
+  button->AddComponent<UiButton>()->AddListener([&] { ++clicks; });
+  runtime.StepFrames(1);
+
+  EXPECT_TRUE(runtime.ClickUi("Canvas/Go"));
+  EXPECT_EQ(clicks, 1);
+  EXPECT_FALSE(runtime.ClickUi("Canvas/Missing"));
+}
+
+TEST_F(HeadlessRuntimeTest, AdvanceSecondsUsesTheFixedFrameTime) {
+  runtime.AdvanceSeconds(0.5);
+  EXPECT_EQ(runtime.world().time().frameCount, 30);
+  EXPECT_NEAR(runtime.world().time().time, 0.5, 1e-9);
+}
+
+}  // namespace
+}  // namespace eng

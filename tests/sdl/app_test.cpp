@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/render/png_codec.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kDemoData = fs::path(RS_SDL_TEST_DIR) / "data";
+
+struct Outcome {
+  int exitCode = -1;
+  std::string output;  // stdout and stderr together
+};
+
+std::string Quoted(const std::string& arg) {
+  std::string out = "'";
+  for (char c : arg) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return out + "'";
+}
+
+// Runs the real executable; `environment` is prepended as VAR=value words.
+Outcome Ripplesong(const std::vector<std::string>& args, const std::string& environment = "") {
+  fs::path log = fs::temp_directory_path() / ("rs_app_test_" + std::to_string(::getpid()) + ".log");
+  std::string command = environment + " " + Quoted(RS_RIPPLESONG);
+  for (const auto& a : args) command += " " + Quoted(a);
+  command += " >" + Quoted(log.string()) + " 2>&1";
+  int status = std::system(command.c_str());
+  Outcome run;
+  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  std::ifstream in(log);
+  run.output.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  fs::remove(log);
+  return run;
+}
+
+fs::path TempPng(const std::string& stem) {
+  return fs::temp_directory_path() / (stem + "_" + std::to_string(::getpid()) + ".png");
+}
+
+eng::RgbImage ReadPng(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  auto image = eng::DecodePng(bytes);
+  return image ? *image : eng::RgbImage{};
+}
+
+int Brightness(const eng::RgbImage& image, int x, int y) {
+  auto p = image.At(x, y);
+  return (p[0] + p[1] + p[2]) / 3;
+}
+
+struct CommandLineCase {
+  std::vector<std::string> args;
+  int exitCode;
+  const char* saysSomething;  // a piece of the output
+};
+
+TEST(Ripplesong, CommandLineOutcomes) {
+  const std::string demo = kDemoData.string();
+  const CommandLineCase cases[] = {
+      {{"--help"}, 0, "--screenshot"},
+      {{"--version"}, 0, "0.1.0"},
+      {{"--bogus"}, 2, "bogus"},
+      {{"--frames", "0"}, 2, "--frames"},
+      {{"--frames", "many"}, 2, "--frames"},
+      {{"--platform", "windows"}, 2, "--platform"},
+      {{"--lang", "fr"}, 2, "--lang"},
+      {{"--windowed", "--fullscreen"}, 2, "excludes"},
+      {{"--set", "novalue"}, 2, "key=value"},
+      {{"--data-dir", "/nonexistent/data"}, 3, "/nonexistent/data"},
+      {{"--headless", "--data-dir", demo, "--set", "startScene=Missing"}, 3, "Missing"},
+      {{"--headless", "--data-dir", demo, "--set", "startScene=../../etc/passwd"}, 3, "start scene"},
+  };
+  for (const CommandLineCase& c : cases) {
+    SCOPED_TRACE(c.args.front() + (c.args.size() > 1 ? " " + c.args[1] : ""));
+    Outcome run = Ripplesong(c.args);
+    EXPECT_EQ(run.exitCode, c.exitCode) << run.output;
+    EXPECT_NE(run.output.find(c.saysSomething), std::string::npos) << run.output;
+  }
+}
+
+TEST(Ripplesong, NoWindowOrNoSoundDeviceExitsWithFour) {
+  const std::string demo = kDemoData.string();
+  const std::vector<std::string> args = {"--windowed", "--frames", "2", "--data-dir", demo};
+  Outcome noDisplay = Ripplesong(args, "DISPLAY=:65000 SDL_VIDEODRIVER=x11");
+  EXPECT_EQ(noDisplay.exitCode, 4) << noDisplay.output;
+  Outcome noSound = Ripplesong(args, "SDL_AUDIODRIVER=nosuchdriver");
+  EXPECT_EQ(noSound.exitCode, 4) << noSound.output;
+}
+
+// The demo stage: four nodes and a ripple of radius 3.2 round the origin, seen by a camera of
+// half-height 5, under a title text.
+void ExpectDemoStage(const eng::RgbImage& image) {
+  ASSERT_FALSE(image.empty());
+  const float ppu = static_cast<float>(image.height) / 10;
+  auto toScreen = [&](float x, float y) {
+    return std::pair{static_cast<int>(image.width / 2 + x * ppu), static_cast<int>(image.height / 2 - y * ppu)};
+  };
+  const int background = Brightness(image, 5, image.height - 5);
+  EXPECT_LT(background, 40);
+  const std::pair<float, float> nodes[] = {{-4, 1.5f}, {-1, -2}, {2.5f, 2}, {5, -1.5f}};
+  for (auto [x, y] : nodes) {
+    auto [sx, sy] = toScreen(x, y);
+    EXPECT_GT(Brightness(image, sx, sy), 200) << "node at " << x << "," << y;
+  }
+  // The ripple's front crosses the positive x axis at 3.2 - 0.03.
+  auto [rx, ry] = toScreen(3.17f, 0);
+  int ring = 0;
+  for (int dx = -3; dx <= 3; ++dx) ring = std::max(ring, Brightness(image, rx + dx, ry));
+  EXPECT_GT(ring, background + 60);
+  // Inside the ripple, away from nodes, the water stays dark.
+  auto [cx, cy] = toScreen(0.6f, 0.6f);
+  EXPECT_LT(Brightness(image, cx, cy), background + 25);
+  // Some title text near the top centre.
+  std::set<int> levels;
+  for (int x = image.width / 3; x < image.width * 2 / 3; ++x)
+    for (int y = 0; y < image.height / 6; ++y) levels.insert(Brightness(image, x, y) / 16);
+  EXPECT_GT(levels.size(), 4u);
+}
+
+TEST(Ripplesong, WindowShowsTheStageAndWritesItsScreenshot) {
+  fs::path shot = TempPng("rs_window");
+  Outcome run = Ripplesong({"--windowed", "--frames", "20", "--data-dir", kDemoData.string(), "--screenshot", shot.string()});
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_NE(run.output.find("first frame shown"), std::string::npos);
+  ExpectDemoStage(ReadPng(shot));
+  fs::remove(shot);
+}
+
+TEST(Ripplesong, HeadlessRunsTheSameStage) {
+  fs::path shot = TempPng("rs_headless");
+  Outcome run = Ripplesong({"--headless", "--frames", "3", "--data-dir", kDemoData.string(), "--screenshot", shot.string()});
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  eng::RgbImage image = ReadPng(shot);
+  // The software rasteriser draws text as bars, so only the stage itself is compared.
+  ASSERT_FALSE(image.empty());
+  EXPECT_GT(Brightness(image, image.width / 2 + static_cast<int>(2.5f * image.height / 10),
+                       image.height / 2 - static_cast<int>(2 * image.height / 10)), 200);
+  fs::remove(shot);
+}
+
+TEST(Ripplesong, ShippedStartSceneRenders) {
+  if (!fs::exists(fs::path(RS_TEST_DATA_DIR) / "scenes" / "LevelMain.json"))
+    GTEST_SKIP() << "data/scenes/LevelMain.json is not written yet";
+  fs::path shot = TempPng("rs_start");
+  Outcome run = Ripplesong({"--windowed", "--frames", "30", "--screenshot", shot.string()});
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  eng::RgbImage image = ReadPng(shot);
+  ASSERT_FALSE(image.empty());
+  std::set<int> levels;
+  for (size_t i = 0; i < image.rgb.size(); i += 3 * 61) levels.insert(image.rgb[i] / 16);
+  EXPECT_GT(levels.size(), 2u) << "the start scene drew one flat colour";
+  fs::remove(shot);
+}
+
+}  // namespace

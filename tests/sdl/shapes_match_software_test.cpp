@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/render/software_renderer.h"
+#include "platform/sdl/sdl_renderer.h"
+#include "platform/sdl/sdl_window.h"
+
+namespace eng {
+namespace {
+
+constexpr int kSize = 200;
+
+struct ShapeCase {
+  const char* name;
+  std::function<void(DrawList&)> add;
+};
+
+DrawCircle Circle(float radius, float ringWidth, float softness, Color color) {
+  return DrawCircle{{100, 100}, radius, ringWidth, softness, color};
+}
+
+DrawRect Rect(const char* sprite, Color color, float corner = 0) {
+  DrawRect r;
+  r.min = {30, 50};
+  r.max = {170, 150};
+  r.color = color;
+  r.cornerRadius = corner;
+  r.sprite = sprite;
+  return r;
+}
+
+const Color kInk{0.9f, 0.85f, 0.7f, 1};
+const Color kHalfInk{0.6f, 0.8f, 1, 0.5f};
+
+// Both backends draw the same list: the window must look like the screenshots and goldens
+// that the headless run produces.
+const ShapeCase kCases[] = {
+    {"disk", [](DrawList& l) { l.Add(Circle(60.3f, 0, 0, kInk)); }},
+    {"translucent disk", [](DrawList& l) { l.Add(Circle(45, 0, 0, kHalfInk)); }},
+    {"soft disk", [](DrawList& l) { l.Add(Circle(70, 0, 0.4f, kInk)); }},
+    {"glow", [](DrawList& l) { l.Add(Circle(80, 0, 1, kHalfInk)); }},
+    {"ring", [](DrawList& l) { l.Add(Circle(75.5f, 6, 0, kInk)); }},
+    {"thin ring", [](DrawList& l) { l.Add(Circle(50, 1.5f, 0, kInk)); }},
+    {"polyline", [](DrawList& l) { l.Add(DrawLine{{{20, 30}, {100, 150}, {180, 40}}, 7, kInk}); }},
+    {"hairline", [](DrawList& l) { l.Add(DrawLine{{{10, 10}, {190, 120}}, 0.8f, kInk}); }},
+    {"flat rect", [](DrawList& l) { l.Add(Rect("", kInk)); }},
+    {"rounded rect", [](DrawList& l) { l.Add(Rect("", kHalfInk, 24)); }},
+    {"round sprite", [](DrawList& l) { l.Add(Rect("round", kInk)); }},
+    {"circle sprite", [](DrawList& l) { l.Add(Rect("circle", kInk)); }},
+    {"ring sprite", [](DrawList& l) { l.Add(Rect("ring", kInk)); }},
+    {"glow sprite", [](DrawList& l) { l.Add(Rect("glow", kInk)); }},
+    {"panel sprite", [](DrawList& l) { l.Add(Rect("panel", Color{0.2f, 0.3f, 0.4f, 0.9f})); }},
+    {"overlapping", [](DrawList& l) {
+       l.Add(Circle(60, 0, 0, Color{0.2f, 0.4f, 0.9f, 0.7f}));
+       l.Add(DrawCircle{{130, 120}, 50, 0, 0, Color{1, 0.6f, 0.3f, 0.5f}});
+     }},
+};
+
+// The window's own renderer (the GPU path; under the test display, Mesa's OpenGL).
+TEST(ShapesMatchSoftware, EveryPrimitiveLooksTheSameInBothBackends) {
+  SdlWindow window;
+  ASSERT_TRUE(window.Open({.title = "shapes", .width = 320, .height = 240, .fullscreen = false, .vsync = false}));
+  SdlRenderer sdl(window.renderer(), "");
+  SoftwareRenderer software;
+  for (const ShapeCase& c : kCases) {
+    SCOPED_TRACE(c.name);
+    DrawList list;
+    list.background = {0.05f, 0.07f, 0.1f, 1};
+    c.add(list);
+    RgbImage a = sdl.RenderToImage(list, kSize, kSize);
+    RgbImage b = software.RenderToImage(list, kSize, kSize);
+    ASSERT_EQ(a.rgb.size(), b.rgb.size());
+    std::vector<int> diffs(a.rgb.size());
+    long long total = 0, inked = 0;
+    for (size_t i = 0; i < a.rgb.size(); ++i) {
+      diffs[i] = std::abs(static_cast<int>(a.rgb[i]) - static_cast<int>(b.rgb[i]));
+      total += diffs[i];
+      if (b.rgb[i] > 40) ++inked;
+    }
+    std::sort(diffs.begin(), diffs.end());
+    EXPECT_GT(inked, 300) << "the case draws nothing visible";
+    EXPECT_LT(static_cast<double>(total) / static_cast<double>(diffs.size()), 1.5);
+    // Edges may differ by a fraction of a pixel; nothing may differ broadly.
+    EXPECT_LT(diffs[diffs.size() * 995 / 1000], 60);
+  }
+}
+
+}  // namespace
+}  // namespace eng

@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <thread>
+
+#include "platform/sdl/sdl_renderer.h"
+#include "platform/sdl/sdl_window.h"
+#include "platform/sdl/video_player.h"
+#include "platform/storage/log_capture.h"
+
+namespace eng {
+namespace {
+
+const std::filesystem::path kOpeningClip = std::filesystem::path(RS_TEST_DATA_DIR) / "flash.mp4";
+
+// Advances the player by fixed 1/30 s steps; the worker thread decodes meanwhile, so each step
+// also gives it a moment. Stops when the clip is no longer playing.
+int PlayToTheEnd(VideoPlayer& player, int maxSteps, const std::function<void()>& onNewPicture = {}) {
+  int steps = 0;
+  while (player.state() == VideoState::Playing && steps < maxSteps) {
+    if (player.Advance(1.0 / 30) && onNewPicture) onNewPicture();
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    ++steps;
+  }
+  return steps;
+}
+
+bool HasDetail(const RgbImage& image) {
+  std::set<int> levels;
+  for (size_t i = 0; i < image.rgb.size(); i += 3 * 97) levels.insert(image.rgb[i] / 8);
+  return levels.size() > 4;
+}
+
+TEST(VideoPlayer, PlaysTheOpeningClipToItsEnd) {
+  VideoPlayer player;
+  player.Play(kOpeningClip);
+  ASSERT_EQ(player.state(), VideoState::Playing);
+  bool sawDetail = false;
+  PlayToTheEnd(player, 3000, [&] { sawDetail = sawDetail || HasDetail(player.picture()); });
+  EXPECT_EQ(player.state(), VideoState::Ended);
+  // A few seconds at 30 frames a second; a frame may be skipped when decoding lags the clock.
+  EXPECT_GE(player.framesShown(), 60);
+  EXPECT_GE(player.clock(), 3.0);
+  EXPECT_EQ(player.picture().width, 640);
+  EXPECT_EQ(player.picture().height, 360);
+  EXPECT_TRUE(sawDetail) << "every picture was flat";
+}
+
+TEST(VideoPlayer, FramesAreShownAtTheirTimesNotAllAtOnce) {
+  VideoPlayer player;
+  player.Play(kOpeningClip);
+  // Without the clock moving nothing is due but the first frame.
+  auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
+  while (player.framesShown() == 0 && std::chrono::steady_clock::now() < until) {
+    player.Advance(0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  for (int i = 0; i < 20; ++i) player.Advance(0);
+  EXPECT_EQ(player.framesShown(), 1);
+  EXPECT_EQ(player.state(), VideoState::Playing);
+}
+
+TEST(VideoPlayer, UnplayableFilesFailWithOneLine) {
+  auto garbage = std::filesystem::temp_directory_path() / "rs_not_a_video.mp4";
+  std::ofstream(garbage) << "this is not a video";
+  const std::filesystem::path files[] = {"/nonexistent/flash.mp4", garbage};
+  for (const auto& file : files) {
+    SCOPED_TRACE(file.string());
+    test::ErrorCapture errors;
+    VideoPlayer player;
+    player.Play(file);
+    PlayToTheEnd(player, 1000);
+    EXPECT_EQ(player.state(), VideoState::Failed);
+    EXPECT_EQ(errors.lines.size(), 1u);
+    EXPECT_EQ(player.framesShown(), 0);
+  }
+  std::filesystem::remove(garbage);
+}
+
+TEST(VideoPlayer, PicturesShowInTheWindow) {
+  SdlWindow window;
+  ASSERT_TRUE(window.Open({.title = "video", .width = 320, .height = 180, .fullscreen = false, .vsync = false}));
+  SdlRenderer renderer(window.renderer(), "");
+  VideoPlayer player;
+  player.Play(kOpeningClip);
+  // Halfway through, when the rings are spreading.
+  while (player.state() == VideoState::Playing && player.clock() < 1.5) {
+    player.Advance(1.0 / 30);
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  ASSERT_TRUE(renderer.SetPicture("opening", player.picture()));
+  DrawList list;
+  DrawRect rect;
+  rect.min = {0, 0};
+  rect.max = {320, 180};
+  rect.sprite = "opening";
+  list.Add(rect);
+  RgbImage shown = renderer.RenderToImage(list, 320, 180);
+  EXPECT_TRUE(HasDetail(shown));
+}
+
+}  // namespace
+}  // namespace eng
