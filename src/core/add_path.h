@@ -1,0 +1,6 @@
+#pragma once
+#include "platform/component.h"
+
+// Marks a node object that reacts to the player's ripple: a sound node plays, a reflector or
+// weaver emits. An unlimited node or the first layer of a layered node without it stays mute.
+class AddPath : public eng::Component {};

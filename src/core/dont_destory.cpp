@@ -1,0 +1,8 @@
+#include "core/dont_destory.h"
+
+#include "platform/component_type.h"
+#include "platform/object.h"
+
+void DontDestory::OnFirstFrame() { object().MarkSurviveLoads(); }
+
+RS_REGISTER_COMPONENT(DontDestory, "DontDestory") {}

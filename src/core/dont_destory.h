@@ -1,0 +1,8 @@
+#pragma once
+#include "platform/component.h"
+
+// Keeps its object, and everything below it, across scene loads.
+class DontDestory : public eng::Component {
+ public:
+  void OnFirstFrame() override;
+};

@@ -1,0 +1,17 @@
+#include "core/escape_game.h"
+
+#include "platform/component_type.h"
+#include "platform/services.h"
+#include "platform/world.h"
+
+void EscapeGame::Escape() { eng::Quit(); }
+
+void EscapeGame::No() {
+  world().Destroy(world().FindWithTag("PanelEscape"));
+  isQuit = false;
+}
+
+RS_REGISTER_COMPONENT(EscapeGame, "EscapeGame") {
+  t.Method("Escape", &EscapeGame::Escape);
+  t.Method("No", &EscapeGame::No);
+}

@@ -1,0 +1,11 @@
+#pragma once
+#include "platform/component.h"
+
+// The two buttons of the quit-confirmation panel (tag "PanelEscape").
+class EscapeGame : public eng::Component {
+ public:
+  bool isQuit = false;
+
+  void Escape();
+  void No();
+};

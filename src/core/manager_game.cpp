@@ -1,0 +1,171 @@
+#include "core/manager_game.h"
+
+#include "core/node_animation_seting.h"
+#include "core/scene_seting.h"
+#include "core/use_time.h"
+#include "platform/anim/tweens.h"
+#include "platform/component_type.h"
+#include "platform/object.h"
+#include "platform/world.h"
+#include "ui/manager_ui.h"
+#include "ui/panel_game.h"
+
+namespace {
+
+const char* const kLevelTextTags[] = {"SpecialTouchText", "NormalTouchText", "FailGroupTouchText", "NormalWinText",
+                                      "PerfectWinText",   "OnLevelLoadText", "FailText",           "StandbyText"};
+
+void DestroyTagged(eng::World& world, std::string_view tag) {
+  for (eng::GameObject* o : world.FindAllWithTag(tag)) world.Destroy(o);
+}
+
+}  // namespace
+
+void ManagerGame::SetGameStage(GameStage s) {
+  stage = s;
+  switch (s) {
+    case GameStage::MAINMENU:
+    case GameStage::CREATORMENU: CleanStage(false); break;
+    case GameStage::LEVEL: CleanStage(true); break;
+    case GameStage::LISTEN: ListenEntry(); break;
+    case GameStage::RANDLISTEN: StartRoutine(PutRandWave()); break;
+    case GameStage::START: StartEntry(); break;
+    case GameStage::BEFORE:
+    case GameStage::MENU:
+    case GameStage::END: break;
+  }
+}
+
+void ManagerGame::FadeCanvasIn(double seconds) {
+  if (eng::CanvasGroup* group = canvasGroup.get())
+    eng::tween::Fade(*group, 1, seconds, eng::TweenOptions().WithEase(eng::Ease::Linear));
+}
+
+void ManagerGame::ListenEntry() {
+  ClearMask(world());
+  FadeCanvasIn(1.6);
+  isPutWave = false;
+  picked = false;
+  if (auto* demonstration = world().FindFirstOf<NodeAnimationSeting>()) demonstration->NodeAnimationPlay();
+  outCameraNotWin = true;
+  gameIsWin = true;
+  judgeTimer = 0;
+}
+
+void ManagerGame::StartEntry() {
+  ClearMask(world());
+  FadeCanvasIn(1.6);
+  StartRoutine(waitPick());
+  isPutWave = false;
+  WinfinalStar = 0;
+  outCameraNotWin = true;
+  gameIsWin = true;
+  DisReset();
+  // Every attempt counts its reflector and weaver uses from zero.
+  RTime = 0;
+  if (SceneSeting* registry = SceneSeting::Instance()) {
+    if (registry->hasReflector) addRT();
+    if (registry->hasWeaver) addWT();
+  }
+  pickWavePrepare = false;
+}
+
+void ManagerGame::CleanSceneToMenu() { CleanStage(false); }
+
+void ManagerGame::CleanStage(bool fadeCanvasIn) {
+  eng::World& w = world();
+  ClearMask(w);
+  if (ManagerUI* ui = ManagerUI::Instance()) ui->isFristTimeGameIn = true;
+  if (fadeCanvasIn) FadeCanvasIn(2);
+  w.Destroy(w.FindWithTag("NodeWave"));
+  TextReset();
+  failCount = 0;
+  for (const char* tag : {"NodeSound", "NodeReflector"}) {
+    for (eng::GameObject* node : w.FindAllWithTag(tag)) {
+      CleanUseNodeShadow(node);
+      w.Destroy(node);
+    }
+  }
+  DestroyTagged(w, "NodeWeaver");
+  WinfinalStar = 0;
+  IsNextScene = false;
+  for (const char* tag : {"BadNode", "NodeAnimatorWave", "CanMoveWave", "Arrow"}) DestroyTagged(w, tag);
+  w.Destroy(w.FindWithTag("Cricle"));
+  for (eng::GameObject* muffler : w.FindAllWithTag("NodeMuffler")) {
+    CleanUseNodeShadow(muffler);
+    w.Destroy(muffler);
+  }
+  w.Destroy(w.FindWithTag("SceneSetting"));
+  isJudge = false;
+  judgeTimer = 0;
+  nodeIsPlay = 0;
+  judging = false;
+  RTime = 0;
+  isFirstLost = false;
+}
+
+void ManagerGame::TextReset() {
+  for (const char* tag : kLevelTextTags) DestroyTagged(world(), tag);
+}
+
+void ManagerGame::CleanUseNodeShadow(eng::GameObject* node) {
+  if (!node) return;
+  const char* path = nullptr;
+  switch (UseLayerOf(*node)) {
+    case 1: path = "NodeNo1Shadow"; break;
+    case 2: path = "NodeNo1Shadow/NodeNo2Shadow"; break;
+    case 3: path = "NodeNo1Shadow/NodeNo2Shadow/NodeNo3Shadow"; break;
+    default: return;
+  }
+  world().Destroy(GetRootObject(node)->Find(path));
+}
+
+eng::GameObject* ManagerGame::GetRootObject(eng::GameObject* object) { return object ? object->Root() : nullptr; }
+
+void ManagerGame::WaveDestroy(const std::vector<eng::GameObject*>& objects) {
+  for (eng::GameObject* o : objects) world().Destroy(o);
+}
+
+void ManagerGame::TextsDestroy(const std::vector<eng::GameObject*>& objects) {
+  for (eng::GameObject* o : objects) world().Destroy(o);
+}
+
+void ManagerGame::LoadScene(const std::string& name) {
+  sceneLoading = name;
+  world().LoadScene(name);
+}
+
+void ManagerGame::OnLevelLoaded(const std::string& scene) {
+  sceneLoading.clear();
+  currentLevelName = scene;
+  if (scene == "LevelMain") return;
+  if (scene == "OfficialScene") currentLevelName = levelSceneName;
+  if (currentLevelName == "Rand") return;
+  SetGameStage(GameStage::LISTEN);
+  if (ManagerUI* ui = ManagerUI::Instance()) ui->SetStage(ManagerUI::UIStage::LISTEN);
+}
+
+RS_REGISTER_COMPONENT(ManagerGame, "ManagerGame") {
+  t.Field("canvasGroup", &ManagerGame::canvasGroup);
+  t.Field("waterScenes", &ManagerGame::waterScenes);
+  t.Field("forestScenes", &ManagerGame::forestScenes);
+  t.Field("starScenes", &ManagerGame::starScenes);
+  t.Field("snowScenes", &ManagerGame::snowScenes);
+  t.Field("waterHiddenLevels", &ManagerGame::waterHiddenLevels);
+  t.Field("forestHiddenLevels", &ManagerGame::forestHiddenLevels);
+  t.Field("starHiddenLevels", &ManagerGame::starHiddenLevels);
+  t.Field("snowHiddenLevels", &ManagerGame::snowHiddenLevels);
+  t.Field("waterPages", &ManagerGame::waterPages);
+  t.Field("forestPages", &ManagerGame::forestPages);
+  t.Field("starPages", &ManagerGame::starPages);
+  t.Field("snowPages", &ManagerGame::snowPages);
+  t.Field("HideLevelUnlock", &ManagerGame::HideLevelUnlock);
+  t.Field("perNodeWave", &ManagerGame::perNodeWave);
+  t.Field("perRandWave", &ManagerGame::perRandWave);
+  t.Field("allNodeAndAudio", &ManagerGame::allNodeAndAudio);
+  t.Field("nodeT", &ManagerGame::nodeT);
+  t.Field("trailRound", &ManagerGame::trailRound);
+  t.Field("isDelectAll", &ManagerGame::isDelectAll);
+  t.Field("judgeTime", &ManagerGame::judgeTime);
+  t.Field("isAutoLogin", &ManagerGame::isAutoLogin);
+}

@@ -1,0 +1,254 @@
+#include <sstream>
+
+#include "core/manager_game.h"
+#include "core/new_touch.h"
+#include "core/node_parts.h"
+#include "core/node_sound.h"
+#include "core/node_wave.h"
+#include "core/scene_seting.h"
+#include "core/use_time.h"
+#include "creator/panel_creator.h"
+#include "platform/anim/animator.h"
+#include "platform/input/input.h"
+#include "platform/log.h"
+#include "platform/object.h"
+#include "platform/render/camera.h"
+#include "platform/world.h"
+#include "ui/manager_ui.h"
+#include "ui/panel_game.h"
+
+namespace {
+
+bool TipsShowing() {
+  ManagerUI* ui = ManagerUI::Instance();
+  return ui && ui->IsShowTips();
+}
+
+bool DemonstrationPlaying() {
+  PanelGame* hud = PanelGame::Instance();
+  return hud && hud->isPlayings;
+}
+
+// A layer object whose layer has been opened (its use count is spent).
+bool LayerSpent(const eng::GameObject& node) {
+  if (auto* first = node.GetComponent<UseTime>()) return first->useTime == 0;
+  if (auto* second = node.GetComponent<UseTime2>()) return second->useTime == 0;
+  if (auto* third = node.GetComponent<UseTime3>()) return third->useTime == 0;
+  return false;
+}
+
+int UseLayersOf(const std::vector<eng::ObjectRef>& nodes) {
+  int uses = 0;
+  for (const eng::ObjectRef& node : nodes) {
+    if (!node) continue;
+    uses += (node->GetComponent<UseTime>() ? 1 : 0) + (node->GetComponent<UseTime2>() ? 1 : 0) +
+            (node->GetComponent<UseTime3>() ? 1 : 0);
+  }
+  return uses;
+}
+
+void SendToAll(const std::vector<eng::ObjectRef>& objects, std::string_view method) {
+  for (const eng::ObjectRef& o : objects)
+    if (o) eng::World::SendMessage(*o, method);
+}
+
+}  // namespace
+
+void ManagerGame::Step() {
+  if (isOrinInit && orinService) orinService->Update();
+  if (isAutoLogin && istimeout && !offlineAuto) offlineAuto = true;
+  eng::Input* input = eng::Input::Of(world());
+  if (input && input->PointerDown() && stage == GameStage::START) ArmOnPress(PointerWorldPoint());
+  if (input && input->PointerUp() && !picked && stage == GameStage::START && pickWavePrepare && !EditorMode &&
+      !TipsShowing())
+    PlaceRipple(PointerWorldPoint());
+  if (stage == GameStage::LISTEN && world().ExistsTag("OnLevelLoadText")) LevelLoadText();
+  if (isJudge && judgeTimer < judgeTime + 0.5f) {
+    judgeTimer += static_cast<float>(world().time().deltaTime);
+    if (judgeTimer > judgeTime && (stage == GameStage::END || stage == GameStage::START) && gameIsWin) isJudge = false;
+  }
+  if (m_state == Orin::SigningState::NetworkException && isOnline && needToTipsError && isFirExp) {
+    eng::LogInfo("执行自动登陆1:NetworkException");
+    isFirExp = false;
+  }
+}
+
+eng::Vec3 ManagerGame::PointerWorldPoint() const {
+  eng::Camera* camera = eng::Camera::Main();
+  eng::Input* input = eng::Input::Of(world());
+  if (!camera || !input) return {};
+  return camera->ScreenToWorld(input->PointerPosition());
+}
+
+void ManagerGame::ArmOnPress(eng::Vec3 p) {
+  if (isIPhoneX && !(p.y > -7.8f)) return;
+  const float cx = cameraSceneToWorld.x, cy = cameraSceneToWorld.y;
+  const bool topRight = p.x > cx - 7 && p.y > cy - 3;
+  const bool topLeft = p.x < -(cx - 6) && p.y > cy - 3;
+  if (topRight || topLeft) {
+    pickWavePrepare = false;
+  } else if (!DemonstrationPlaying() && !world().ExistsTag("PanelHelp")) {
+    pickWavePrepare = true;
+  }
+}
+
+void ManagerGame::PlaceRipple(eng::Vec3 w) {
+  SceneSeting* registry = SceneSeting::Instance();
+  if (!registry) return eng::LogError("a ripple was released on a stage without a registry");
+  picked = true;
+  isPutWave = true;
+  judgeIsOn = false;
+  registry->ChangeCollider();
+  std::ostringstream line;
+  line << "player put(" << w.x << ", " << w.y << ", " << w.z << ")";
+  eng::LogInfo(line.str());
+  for (const eng::ObjectRef& arrow : registry->allFinger) {
+    if (!arrow) continue;
+    auto* animator = arrow->GetComponent<eng::Animator>();
+    if (!animator || animator->CurrentStateName(0) != "FingerOut") eng::World::SendMessage(*arrow, "AllHide");
+  }
+  const eng::Vec3 p = registry->CorrectPoint(w);
+  WavePosition = p;
+  if (eng::GameObject* ripple = world().Instantiate(perNodeWave.name, p)) {
+    if (auto* wave = ripple->GetComponent<NodeWave>()) wave->scaleSpeed = registry->WaveSpeed;
+  }
+  if (!registry->hasReflector && !registry->hasWeaver) NodeDistance(p);
+}
+
+eng::Routine ManagerGame::waitPick() {
+  co_await eng::Wait(0.02);
+  ManagerGame* manager = Instance();
+  if (manager && !manager->isPutWave) manager->picked = false;
+}
+
+void ManagerGame::NodeDistance(eng::Vec3 point) {
+  SceneSeting* registry = SceneSeting::Instance();
+  if (!registry) return;
+  disNodes = registry->getSceneNode();
+  const bool withEmitters = registry->hasReflector || registry->hasWeaver;
+  for (const eng::ObjectRef& node : disNodes) {
+    if (!node || (withEmitters && LayerSpent(*node))) continue;
+    tempDis = eng::Distance(point, node->position());
+    if (tempDis > longestDis) {
+      longestNode = node;
+      longestDis = tempDis;
+    }
+  }
+  if (longestNode)
+    if (auto* sound = longestNode->GetComponent<NodeSound>()) sound->isDis = true;
+}
+
+bool ManagerGame::TriggerNodeDis(eng::Vec3 point, eng::GameObject* asking) {
+  SceneSeting* registry = SceneSeting::Instance();
+  if (!registry) return false;
+  disNodes = registry->getSceneNode();
+  longestDis = 0;
+  longestNode = nullptr;
+  for (const eng::ObjectRef& node : disNodes) {
+    if (!node) continue;
+    tempDis = eng::Distance(point, node->position());
+    if (tempDis == longestDis) longestNode = asking;
+    if (tempDis > longestDis) {
+      longestNode = node;
+      longestDis = tempDis;
+    }
+  }
+  return longestNode.get() == asking;
+}
+
+void ManagerGame::DisReset() {
+  longestDis = 0;
+  tempDis = 0;
+  longestNode = nullptr;
+  SceneSeting* registry = SceneSeting::Instance();
+  if (!registry || !world().ExistsTag("SceneSetting")) return;
+  for (const eng::ObjectRef& node : registry->allNode)
+    if (node)
+      if (auto* sound = node->GetComponent<NodeSound>()) sound->isDis = false;
+}
+
+void ManagerGame::addRT() {
+  if (SceneSeting* registry = SceneSeting::Instance()) RTime += UseLayersOf(registry->allNodeR);
+}
+
+void ManagerGame::addWT() {
+  if (SceneSeting* registry = SceneSeting::Instance()) RTime += UseLayersOf(registry->allNodeW);
+}
+
+void ManagerGame::CreatorAddRTORWT() {
+  RTime = 0;
+  SceneSeting* registry = SceneSeting::Instance();
+  if (!registry) return;
+  if (registry->hasReflector) addRT();
+  if (registry->hasWeaver) addWT();
+}
+
+void ManagerGame::ShowFirstLost() {
+  if (!world().ExistsTag("Arrow") || !isFirstLost) return;
+  for (eng::GameObject* arrow : world().FindAllWithTag("Arrow")) eng::World::SendMessage(*arrow, "ShowLostTeach");
+}
+
+void ManagerGame::ReloadLevel() {
+  nodeIsPlay = 0;
+  judgeTimer = 0;
+  DisReset();
+  pickWavePrepare = false;
+  ShowFirstLost();
+  PanelGame* hud = PanelGame::Instance();
+  if (hud) hud->isPlayings = false;
+  if (currentLevelName.empty()) return;
+  resetUseT = true;
+  RTime = 0;
+  SceneSeting* registry = SceneSeting::Instance();
+  if (registry) {
+    for (const eng::ObjectRef& bad : registry->allBadNode) {
+      if (!bad) continue;
+      SetTriggerEnabled(*bad, true);
+      bad->SetActive(true);
+    }
+  }
+  for (eng::GameObject* ripple : world().FindAllWithTag("NodeWave")) world().Destroy(ripple);
+  if (stage == GameStage::START) picked = false;
+  judging = false;
+  SetGameStage(GameStage::START);
+  StartRoutine(waitResetUT());
+  if (registry) {
+    SendToAll(registry->allNodeR, "resetReflectorDis");
+    SendToAll(registry->allNodeW, "resetReflectorDis");
+    SendToAll(registry->allNodeM, "ResetMuffler");
+    registry->SetAllNodeCollider();
+  }
+  if (hud) hud->isReseting = false;
+  if (EditorMode) {
+    if (PanelCreator* board = PanelCreator::Instance()) board->ResetIsPlaying();
+    return;
+  }
+  ReloadAllNodeGetTrigger();
+}
+
+eng::Routine ManagerGame::waitResetUT() {
+  co_await eng::Wait(0.3);
+  resetUseT = false;
+}
+
+void ManagerGame::ReloadAllNodeGetTrigger() {
+  SceneSeting* registry = SceneSeting::Instance();
+  if (!registry) return;
+  for (const eng::ObjectRef& node : registry->allNode) {
+    if (!node) continue;
+    if (auto* record = node->GetComponent<NewTouch>()) {
+      record->getTriggerTime.clear();
+      record->nodeNum.clear();
+    }
+  }
+}
+
+void ManagerGame::LevelLoadText() {
+  for (eng::GameObject* text : world().FindAllWithTag("OnLevelLoadText")) StartRoutine(waitTextShow(text));
+}
+
+eng::Routine ManagerGame::waitTextShow(eng::ObjectRef text) {
+  co_await eng::Wait(0.8);
+  ManagerUI* ui = ManagerUI::Instance();
+  if (text && ui && ui->isFristTimeGameIn) eng::World::SendMessage(*text, "TextShow");
+}

@@ -1,0 +1,60 @@
+#include "core/manager_game.h"
+#include "core/new_touch.h"
+#include "core/node_wave.h"
+#include "core/scene_seting.h"
+#include "endless/rand_mod.h"
+#include "platform/anim/animation_wait.h"
+#include "platform/anim/animator.h"
+#include "platform/object.h"
+#include "platform/world.h"
+
+namespace {
+
+eng::Animator* HudAnimator(eng::World& world) {
+  eng::GameObject* hud = world.FindWithTag("PanelGame");
+  return hud ? hud->GetComponent<eng::Animator>() : nullptr;
+}
+
+}  // namespace
+
+eng::Routine ManagerGame::PutRandWave() {
+  co_await eng::Wait(4);
+  // The endless scene may have been left meanwhile.
+  SceneSeting* registry = SceneSeting::Instance();
+  if (!registry) co_return;
+  if (registry->hasReflector) addRT();
+  if (registry->hasWeaver) addWT();
+  registry->ChangeCollider();
+  world().Instantiate(perRandWave.name, registry->preferPoint);
+  if (!registry->hasReflector && !registry->hasWeaver) NodeDistance(registry->preferPoint);
+}
+
+void ManagerGame::RandListenOver() {
+  randIsOn = true;
+  if (SceneSeting* registry = SceneSeting::Instance())
+    for (const eng::ObjectRef& node : registry->allNode) registry->RandListenNodeRight(node.get());
+  if (eng::Animator* hud = HudAnimator(world())) hud->Play("BgSideOut", 0, 0);
+  StartRoutine(RandBgSideOut());
+}
+
+eng::Routine ManagerGame::RandBgSideOut() {
+  eng::Handle<eng::Animator> hud = HudAnimator(world());
+  if (hud) {
+    co_await eng::AnimationFinished(*hud, "BgSideOut");
+  } else {
+    co_await eng::NextFrame();
+  }
+  SceneSeting* registry = SceneSeting::Instance();
+  RandMod* generator = RandMod::Instance();
+  if (!registry || !generator) co_return;
+  generator->setData();
+  randIsOn = false;
+  for (const eng::ObjectRef& node : registry->allNode) {
+    if (!node) continue;
+    if (auto* record = node->GetComponent<NewTouch>()) registry->nodePlayCount += static_cast<float>(record->rightTimes.size());
+  }
+  registry->ResetAttempt();
+  registry->editorCanSave = true;
+  ReloadLevel();
+  for (eng::GameObject* ripple : world().FindAllWithTag("RandLumo")) world().Destroy(ripple);
+}

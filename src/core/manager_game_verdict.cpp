@@ -1,0 +1,146 @@
+#include "core/manager_game.h"
+#include "core/new_touch.h"
+#include "core/node_audio.h"
+#include "core/node_parts.h"
+#include "core/scene_seting.h"
+#include "core/verdict.h"
+#include "endless/rand_mod.h"
+#include "platform/log.h"
+#include "platform/object.h"
+#include "platform/services.h"
+#include "platform/targets.h"
+#include "platform/world.h"
+#include "ui/manager_ui.h"
+#include "ui/panel_game.h"
+
+namespace {
+
+std::vector<const HitRecord*> RecordsOf(const SceneSeting& registry) {
+  std::vector<const HitRecord*> records;
+  for (const eng::ObjectRef& node : registry.allNode) {
+    if (!node) continue;
+    if (auto* record = node->GetComponent<NewTouch>()) records.push_back(record);
+  }
+  return records;
+}
+
+void PlayTaggedSound(eng::World& world, std::string_view tag) {
+  if (eng::GameObject* source = world.FindWithTag(tag)) PlaySound(*source);
+}
+
+// A tutorial finger still fully shown.
+bool FingerShown(eng::GameObject& arrow) {
+  eng::GameObject* finger = arrow.Find("Finger");
+  eng::ColorTarget* sprite = finger ? MaterialOf(*finger) : nullptr;
+  return sprite && sprite->GetColor().a == 1;
+}
+
+}  // namespace
+
+void ManagerGame::Judge() {
+  SceneSeting* registry = SceneSeting::Instance();
+  if (!registry) return eng::LogError("an attempt was judged on a stage without a registry");
+  if (PanelGame* hud = PanelGame::Instance()) hud->isReseting = true;
+  judging = true;
+  registry->ResetAttempt();
+  registry->editorCanSave = true;
+  judgeIsOn = true;
+  JudgeCheckNodeTime();
+  if (gameIsWin) {
+    StartRoutine(WaitSetWin());
+    GrowEndlessProgression();
+  } else {
+    StartRoutine(WaitSetLose());
+  }
+}
+
+void ManagerGame::JudgeCheckNodeTime() {
+  nodeRightCount = 0;
+  sceneNodeNumRight = true;
+  GetNodeTriggerTime();
+  SceneSeting* registry = SceneSeting::Instance();
+  if (!registry) return;
+  const Verdict verdict = JudgeAttempt(RecordsOf(*registry), registry->nodePlayCount, registry->SceneDegree);
+  nodeRightCount = verdict.rightCount;
+  sceneNodeNumRight = verdict.orderRight;
+  if (verdict.countsMatched) eng::LogInfo(VerdictLogLine(verdict, registry->nodePlayCount));
+  gameIsWin = verdict.won;
+}
+
+void ManagerGame::GetNodeTriggerTime() {
+  finalNodeGetTriggerCount = 0;
+  if (SceneSeting* registry = SceneSeting::Instance())
+    for (const HitRecord* record : RecordsOf(*registry))
+      finalNodeGetTriggerCount += static_cast<int>(record->getTriggerTime.size());
+}
+
+void ManagerGame::WinStar() {
+  SceneSeting* registry = SceneSeting::Instance();
+  WinfinalStar = registry ? StarsFor(nodeRightCount, registry->nodePlayCount) : 0;
+}
+
+void ManagerGame::GrowEndlessProgression() {
+  RandMod* generator = RandMod::Instance();
+  if (currentLevelName != "Rand" || !randIsFristWin || (generator && generator->GetIsTheSpc())) return;
+  randLevel += 1;
+  if (randLevel == nodeCount) {
+    if (randLevel < 11) {
+      randLevel = 0;
+      nodeCount += 1;
+    } else {
+      nodeCount = 11;
+    }
+  }
+  eng::Prefs().SetInt("RandNum", nodeCount);
+}
+
+eng::Routine ManagerGame::WaitSetWin() {
+  if (ManagerUI* ui = ManagerUI::Instance()) ui->isFristTimeGameIn = true;
+  WinStar();
+  PlayTaggedSound(world(), WinfinalStar == 3 ? "PerfectMuc" : "ClearMuc");
+  co_await eng::Wait(1);
+  // The stage may have been left meanwhile.
+  SceneSeting* registry = SceneSeting::Instance();
+  if (!registry) co_return;
+  if (world().ExistsTag("Arrow")) {
+    for (eng::GameObject* arrow : world().FindAllWithTag("Arrow"))
+      if (FingerShown(*arrow)) eng::World::SendMessage(*arrow, "HideCanMove");
+  }
+  outCameraNotWin = false;
+  GamePlayWin();
+  registry->canShareTimeline = true;
+}
+
+void ManagerGame::GamePlayWin() {
+  isJudge = true;
+  isFirstLost = false;
+  stage = GameStage::END;
+  if (ManagerUI* ui = ManagerUI::Instance()) ui->SetStage(ManagerUI::UIStage::WIN);
+  if (world().ExistsTag("NormalWinText")) IsNormalWin();
+}
+
+eng::Routine ManagerGame::WaitSetLose() {
+  co_await eng::Wait(0.8);
+  if (!SceneSeting::Instance()) co_return;
+  GamePlayLose();
+}
+
+void ManagerGame::GamePlayLose() {
+  isFirstLost = true;
+  stage = GameStage::END;
+  failCount += 1;
+  if (ManagerUI* ui = ManagerUI::Instance()) ui->SetStage(ManagerUI::UIStage::LOST);
+}
+
+void ManagerGame::IsNormalWin() { world().SendMessageToTag("NormalWinText", "TextShow"); }
+
+bool ManagerGame::IsFailCount() {
+  if (stage != GameStage::END || gameIsWin) return false;
+  failIsCount = true;
+  return true;
+}
+
+bool ManagerGame::getFailIsCount() {
+  failIsCount = false;
+  return false;
+}

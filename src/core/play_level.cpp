@@ -1,0 +1,59 @@
+#include "core/play_level.h"
+
+#include "platform/json/strict_reader.h"
+
+namespace {
+
+void ReadEntry(eng::StrictReader& reader, const eng::JsonView& entry, std::vector<PlayNode>& out) {
+  PlayNode node;
+  std::string ty;
+  reader.TextNumber(entry, "x", node.x);
+  reader.TextNumber(entry, "y", node.y);
+  if (!reader.String(entry, "ty", ty)) return;
+  const auto kind = KindFromLevelType(ty);
+  if (!kind) return;
+  node.kind = *kind;
+  if (!reader.Int(entry, "tm", node.useLayers)) return;
+  if (node.useLayers < 0 || node.useLayers > 3) return;
+  int movable = 0;
+  reader.Int(entry, "m", movable);
+  node.movable = movable == 1;
+  if (node.kind == NodeKind::Sound) {
+    reader.String(entry, "a", node.note);
+    reader.TextNumbers(entry, "rightTimes", node.rightTimes);
+    reader.Ints(entry, "rightNum", node.rightNum);
+  }
+  out.push_back(std::move(node));
+}
+
+}  // namespace
+
+std::size_t PlayLevel::ExpectedPlays() const {
+  std::size_t plays = 0;
+  for (const PlayNode& node : nodes) plays += node.rightTimes.size();
+  return plays;
+}
+
+std::optional<PlayLevel> ReadPlayLevel(const LevelEnvelope& level, std::string& error) {
+  // One document, so that errors name their place ("lights[2].tm").
+  const eng::Json document = {{"lights", level.lights}, {"answer", level.answer}};
+  eng::StrictReader reader;
+  PlayLevel out;
+  const eng::JsonView root = reader.Root(document);
+  const eng::JsonView answer = reader.Object(root, "answer");
+  reader.TextNumber(reader.At(answer, 0), out.answerX);
+  reader.TextNumber(reader.At(answer, 1), out.answerY);
+  reader.Int(answer, "Degree", out.degree);
+  const eng::JsonView lights = reader.Object(root, "lights");
+  for (std::size_t i = 0; i < lights.Size() && reader.Ok(); ++i)
+    ReadEntry(reader, reader.Object(reader.At(lights, i)), out.nodes);
+  if (!reader.Ok()) {
+    error = reader.Error();
+    return std::nullopt;
+  }
+  if (out.ExpectedPlays() == 0) {
+    error = "the level expects no note";
+    return std::nullopt;
+  }
+  return out;
+}

@@ -1,0 +1,10 @@
+#include "sdk_bridge/tavi_event.h"
+
+namespace Tavi {
+
+TaviEvent& TaviEvent::Instance() {
+  static TaviEvent hub;
+  return hub;
+}
+
+}  // namespace Tavi

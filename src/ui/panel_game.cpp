@@ -1,0 +1,23 @@
+#include "ui/panel_game.h"
+
+#include "core/manager_game.h"
+#include "platform/component_type.h"
+#include "platform/object.h"
+#include "platform/ui/ui_image.h"
+#include "platform/world.h"
+
+void ClearMask(eng::World& world) {
+  eng::GameObject* mask = world.FindWithTag("Mask");
+  if (!mask) return;
+  if (auto* image = mask->GetComponent<eng::UiImage>()) image->color.a = 0;
+}
+
+void PanelGame::OnCreate() { instance_ = this; }
+
+void PanelGame::OnActivated() { ClearMask(world()); }
+
+void PanelGame::OnFirstFrame() {
+  if (ManagerGame* manager = ManagerGame::Instance()) canvas = manager->canvasGroup;
+}
+
+RS_REGISTER_COMPONENT(PanelGame, "PanelGame") {}

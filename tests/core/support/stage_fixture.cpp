@@ -1,0 +1,148 @@
+#include "support/stage_fixture.h"
+
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "platform/audio/clip.h"
+#include "platform/audio/clip_bank.h"
+#include "platform/json/json.h"
+#include "platform/services.h"
+#include "platform/sound/sound_system.h"
+#include "platform/world.h"
+
+namespace core_test {
+namespace {
+
+std::filesystem::path FixtureDataFolder() { return std::filesystem::path(__FILE__).parent_path().parent_path() / "fixtures"; }
+
+void InstallTestServices() {
+  const auto scratch = std::filesystem::temp_directory_path() / "rs_core_tests";
+  auto services = std::make_unique<eng::Services>(eng::Services{
+      eng::Folders(scratch / "data", scratch / "cache", FixtureDataFolder()),
+      eng::Settings::FromJsonText("{}"),
+      eng::Preferences::OpenInMemory(),
+      eng::PlatformId::Other,
+      eng::SystemLanguage::English,
+  });
+  eng::InstallServices(std::move(services));
+}
+
+// Short tones under the note names the test stages use.
+void AddNoteClips() {
+  for (const char* name : {"C4", "E4", "G4", "C5"}) {
+    if (eng::Clips().Find(name)) continue;
+    eng::Clips().Add(eng::MakeClip(name, std::vector<float>(2400, 0.25f)));
+  }
+}
+
+std::string Vec(eng::Vec3 v) {
+  return "[" + std::to_string(v.x) + "," + std::to_string(v.y) + "," + std::to_string(v.z) + "]";
+}
+
+const char* const kStartScene = R"([
+  {"name": "Camera", "position": [0, 0, 0],
+   "components": [{"type": "Camera", "orthographicSize": 5}, {"type": "DontDestory"}]},
+  {"name": "Manager", "components": [
+     {"type": "ManagerGame", "nodeT": "Manager", "perNodeWave": "Ripple", "perRandWave": "Ripple",
+      "allNodeAndAudio": "Banks", "waterScenes": ["w2", "w1"], "forestScenes": ["f1"]},
+     {"type": "NodeT"}, {"type": "DontDestory"}]},
+  {"name": "UI", "components": [{"type": "ManagerUI", "PanelGames": "Hud", "PanelWin": "Win"}, {"type": "DontDestory"}]}
+])";
+
+const char* const kRipple = R"({"name": "Ripple", "tag": "NodeWave", "scale": [0, 0, 0], "components": [
+  {"type": "NodeWave"}, {"type": "SphereCollider", "radius": 0.5},
+  {"type": "ShapeRenderer", "shape": "ring"}]})";
+
+const char* const kSoundNode = R"({"name": "Sound", "tag": "NodeSound", "components": [
+  {"type": "GetNodeUseTime", "useTime": 0, "nodeType": "Normal"}, {"type": "SphereCollider", "radius": 0.6},
+  {"type": "NewTouch"}, {"type": "NodeSound"}, {"type": "NodeAnimator"}, {"type": "AddPath"},
+  {"type": "AudioSource"}]})";
+
+const char* const kBanks = R"({"name": "Banks", "components": [
+  {"type": "AllNodeAudio", "C4": "C4", "E4": "E4", "G4": "G4", "C5": "C5"},
+  {"type": "AllNodeTemplate", "nodeSound": "Sound", "SceneSetting": "Registry"}]})";
+
+const char* const kHudController = R"({"layers": [{"defaultState": "GameMainIn", "states": [
+  {"name": "GameMainIn", "length": 0.5}, {"name": "BgSideOut", "length": 0.5},
+  {"name": "LoseOut", "length": 0.5}]}]})";
+
+}  // namespace
+
+std::string SoundNodeEntry(const SoundNodeSpec& node) {
+  eng::Json times = node.rightTimes, nums = node.rightNum;
+  return R"({"name": ")" + node.name + R"(", "tag": "NodeSound", "position": )" + Vec(node.at) +
+         R"(, "components": [{"type": "GetNodeUseTime", "useTime": 0, "nodeType": "Normal"},
+         {"type": "SphereCollider", "radius": 0.6}, {"type": "NewTouch", "rightTimes": )" + times.dump() +
+         R"(, "rightNodeNum": )" + nums.dump() + R"(}, {"type": "NodeSound"}, {"type": "NodeAnimator"},
+         {"type": "AddPath"}, {"type": "AudioSource", "clip": ")" + node.note + R"("}]})";
+}
+
+GameHarness::GameHarness() {
+  eng::SetLogEcho(false);
+  logListener_ = eng::AddLogListener([this](eng::LogLevel level, std::string_view line) {
+    if (level == eng::LogLevel::Error) errors_.emplace_back(line);
+  });
+  InstallTestServices();
+  AddNoteClips();
+  data.Install(run.world());
+  data.Scene("LevelMain", kStartScene);
+  data.Template("Ripple", kRipple);
+  data.Template("Sound", kSoundNode);
+  data.Template("Banks", kBanks);
+  data.Template("Hud", R"({"name": "Hud", "tag": "PanelGame", "components": [{"type": "PanelGame"},
+    {"type": "Animator", "controller": "Hud"}]})");
+  data.Template("Win", R"({"name": "Win", "tag": "PanelWin"})");
+  data.Template("Registry", R"({"name": "Registry", "tag": "SceneSetting", "components": [{"type": "SceneSeting"}]})");
+  data.files["animations/Hud.json"] = kHudController;
+  data.Scene("OfficialScene", R"([{"name": "Registry", "tag": "SceneSetting",
+    "components": [{"type": "SceneSeting", "WaveSpeed": 4}, {"type": "NodeAnimationSeting"}]}])");
+  data.Scene("EditorToScenes", R"([{"name": "Registry", "tag": "SceneSetting",
+    "components": [{"type": "SceneSeting", "WaveSpeed": 4}, {"type": "NodeAnimationSeting"}]}])");
+}
+
+GameHarness::~GameHarness() {
+  eng::RemoveLogListener(logListener_);
+  eng::SetLogEcho(true);
+}
+
+void GameHarness::StartGame() {
+  EXPECT_TRUE(run.world().LoadSceneNow("LevelMain"));
+  run.StepFrames(1);
+}
+
+void GameHarness::AddStageScene(const std::string& name, const std::vector<SoundNodeSpec>& nodes, int degree,
+                                bool demonstration, const std::string& moreObjects) {
+  std::string objects = R"([{"name": "Registry", "tag": "SceneSetting", "components": [
+    {"type": "SceneSeting", "WaveSpeed": 4, "SceneDegree": )" + std::to_string(degree) + "}" +
+                        (demonstration ? R"(, {"type": "NodeAnimationSeting"})" : "") + "]}";
+  for (const auto& node : nodes) objects += "," + SoundNodeEntry(node);
+  if (!moreObjects.empty()) objects += "," + moreObjects;
+  data.Scene(name, objects + "]");
+}
+
+void GameHarness::Enter(const std::string& scene) {
+  manager().LoadScene(scene);
+  run.StepFrames(1);
+}
+
+bool GameHarness::RunUntilStage(GameStage stage, double maxSeconds) {
+  return run.StepUntil([&] { return manager().GetGameStage() == stage; }, maxSeconds);
+}
+
+void GameHarness::Release(eng::Vec3 at) {
+  run.PressAt(at);
+  run.StepFrames(1);
+  run.ReleaseAt(at);
+  run.StepFrames(1);
+}
+
+ManagerGame& GameHarness::manager() {
+  ManagerGame* manager = ManagerGame::Instance();
+  EXPECT_NE(manager, nullptr);
+  return *manager;
+}
+
+std::vector<std::string> GameHarness::TakeErrors() { return std::exchange(errors_, {}); }
+
+}  // namespace core_test

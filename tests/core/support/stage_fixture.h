@@ -1,0 +1,60 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "core/manager_game.h"
+#include "platform/headless/headless_runtime.h"
+#include "platform/log.h"
+#include "platform/support/memory_data.h"
+
+namespace core_test {
+
+// Stage data shown by the tests themselves: a sound node at a point with its expected hits.
+struct SoundNodeSpec {
+  std::string name;
+  eng::Vec3 at;
+  std::vector<float> rightTimes;
+  std::vector<int> rightNum;
+  std::string note = "C4";
+};
+
+// The game on the headless backend: in-memory preferences, the start scene "LevelMain" with
+// the game manager, the UI manager, a camera at z 0, a ripple template and a node template
+// bank, and the challenge levels of tests/core/fixtures/text/Node.json.
+class GameHarness {
+ public:
+  GameHarness();
+  ~GameHarness();
+  GameHarness(const GameHarness&) = delete;
+  GameHarness& operator=(const GameHarness&) = delete;
+
+  // Loads "LevelMain" and runs its first frame.
+  void StartGame();
+  // A stage scene with a registry (ripple speed 4: the ripple's edge moves 2 units a second),
+  // the melody demonstration unless told otherwise, these nodes and any further object entries.
+  void AddStageScene(const std::string& name, const std::vector<SoundNodeSpec>& nodes, int degree = 1,
+                     bool demonstration = true, const std::string& moreObjects = "");
+  // Loads a scene through the manager and runs the frame of the load.
+  void Enter(const std::string& scene);
+  // Runs frames until the game stage is reached; false after `maxSeconds`.
+  bool RunUntilStage(GameStage stage, double maxSeconds);
+  // Press and release at a world point, one frame apart.
+  void Release(eng::Vec3 at);
+
+  ManagerGame& manager();
+  eng::World& world() { return run.world(); }
+  std::vector<std::string> TakeErrors();
+
+  // Declared first: the world's objects may reach the data while they are destroyed.
+  eng::test::MemoryData data;
+  eng::HeadlessRuntime run;
+
+ private:
+  int logListener_ = 0;
+  std::vector<std::string> errors_;
+};
+
+// Fields of a component entry as JSON: {"type": ..., ...}.
+std::string SoundNodeEntry(const SoundNodeSpec& node);
+
+}  // namespace core_test
