@@ -26,12 +26,16 @@ SdlBackend::SdlBackend(eng::WindowOptions window, std::filesystem::path fontOver
 
 SdlBackend::~SdlBackend() {
   audio_.Close();
+  if (video_) eng::SetVideoService(nullptr);
+  video_.reset();
   renderer_.reset();
 }
 
 bool SdlBackend::Open() {
   if (!window_.Open(windowOptions_)) return false;
   renderer_ = std::make_unique<eng::SdlRenderer>(window_.renderer(), fontOverride_);
+  video_ = std::make_unique<eng::SdlVideoService>(*renderer_);
+  eng::SetVideoService(video_.get());
   if (!audio_.Open(0)) return false;
   audio_.Resume();
   lastCounter_ = SDL_GetPerformanceCounter();

@@ -8,6 +8,7 @@
 #include "platform/sdl/sdl_audio_device.h"
 #include "platform/sdl/sdl_input_source.h"
 #include "platform/sdl/sdl_renderer.h"
+#include "platform/sdl/sdl_video_service.h"
 #include "platform/sdl/sdl_window.h"
 
 namespace app {
@@ -33,6 +34,7 @@ class SdlBackend : public AppBackend {
   std::filesystem::path fontOverride_;
   eng::SdlWindow window_;
   std::unique_ptr<eng::SdlRenderer> renderer_;
+  std::unique_ptr<eng::SdlVideoService> video_;
   eng::SdlInputSource input_;
   eng::Mixer mixer_;
   eng::SdlAudioDevice audio_;

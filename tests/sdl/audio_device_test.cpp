@@ -2,7 +2,7 @@
 
 #include "platform/audio/mixer.h"
 #include "platform/sdl/sdl_audio_device.h"
-#include "platform/storage/log_capture.h"
+#include "platform/support/log_capture.h"
 
 namespace eng {
 namespace {

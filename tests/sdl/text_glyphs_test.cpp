@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/sdl/sdl_renderer.h"
-#include "platform/storage/log_capture.h"
+#include "platform/support/log_capture.h"
 #include "sdl/support/offscreen_renderer.h"
 
 namespace eng {

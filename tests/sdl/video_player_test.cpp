@@ -8,8 +8,12 @@
 
 #include "platform/sdl/sdl_renderer.h"
 #include "platform/sdl/sdl_window.h"
+#include "platform/sdl/sdl_video_service.h"
 #include "platform/sdl/video_player.h"
-#include "platform/storage/log_capture.h"
+#include "platform/ui/ui_image.h"
+#include "platform/video/video_surface.h"
+#include "platform/world.h"
+#include "platform/support/log_capture.h"
 
 namespace eng {
 namespace {
@@ -100,6 +104,41 @@ TEST(VideoPlayer, PicturesShowInTheWindow) {
   list.Add(rect);
   RgbImage shown = renderer.RenderToImage(list, 320, 180);
   EXPECT_TRUE(HasDetail(shown));
+}
+
+// The game's road: a VideoSurface on a UI image, played through the window's video service,
+// shows the clip's pictures under the image's sprite name until the clip ends.
+TEST(VideoPlayer, SurfaceShowsTheClipThroughTheWindowService) {
+  SdlWindow window;
+  ASSERT_TRUE(window.Open({.title = "video", .width = 320, .height = 180, .fullscreen = false, .vsync = false}));
+  SdlRenderer renderer(window.renderer(), "");
+  SdlVideoService service(renderer);
+  SetVideoService(&service);
+  World world;
+  GameObject* flash = world.CreateObject("Flash");
+  auto* image = flash->AddComponent<UiImage>();
+  auto* surface = flash->AddComponent<VideoSurface>();
+  surface->file = "flash.mp4";
+  surface->Play();
+  auto run = [&](auto&& until) {
+    for (int i = 0; i < 3000 && surface->State() == VideoState::Playing && !until(); ++i) {
+      world.RunFrame(1.0 / 30);
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+  };
+  // Halfway through, when the rings are spreading, the image shows the clip.
+  run([&] { return world.time().time >= 1.5; });
+  EXPECT_EQ(image->sprite, service.PictureName());
+  DrawList list;
+  DrawRect rect;
+  rect.min = {0, 0};
+  rect.max = {320, 180};
+  rect.sprite = image->sprite;
+  list.Add(rect);
+  EXPECT_TRUE(HasDetail(renderer.RenderToImage(list, 320, 180)));
+  run([] { return false; });
+  EXPECT_EQ(surface->State(), VideoState::Ended);
+  SetVideoService(nullptr);
 }
 
 }  // namespace

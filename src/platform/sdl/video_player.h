@@ -3,10 +3,9 @@
 #include <memory>
 
 #include "platform/sdl/video_decoder.h"
+#include "platform/video/video_service.h"
 
 namespace eng {
-
-enum class VideoState { Idle, Playing, Ended, Failed };
 
 // Plays a video file against a clock the caller advances (the frame's unscaled time), so a
 // headless test and the window show the same frames. Decoding runs on a worker thread; the

@@ -6,7 +6,7 @@
 #include <thread>
 
 #include "platform/audio/clip_bank.h"
-#include "storage/log_capture.h"
+#include "support/log_capture.h"
 #include "test_clips.h"
 
 namespace eng {

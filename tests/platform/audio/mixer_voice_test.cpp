@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/audio/mixer.h"
-#include "storage/log_capture.h"
+#include "support/log_capture.h"
 #include "test_clips.h"
 
 namespace eng {

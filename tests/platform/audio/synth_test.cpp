@@ -7,7 +7,7 @@
 
 #include "platform/audio/pitch_estimate.h"
 #include "platform/audio/synth.h"
-#include "storage/log_capture.h"
+#include "support/log_capture.h"
 
 namespace eng {
 namespace {

@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-#include "storage/log_capture.h"
+#include "support/log_capture.h"
 #include "storage/temp_folder.h"
 
 namespace eng {

@@ -4,7 +4,7 @@
 
 #include <map>
 
-#include "storage/log_capture.h"
+#include "support/log_capture.h"
 
 namespace eng {
 namespace {

@@ -10,7 +10,7 @@
 #include <limits>
 #include <string>
 
-#include "storage/log_capture.h"
+#include "support/log_capture.h"
 #include "storage/temp_folder.h"
 
 namespace eng {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "storage/log_capture.h"
+#include "support/log_capture.h"
 #include "storage/temp_folder.h"
 
 namespace eng {

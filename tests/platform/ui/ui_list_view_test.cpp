@@ -7,7 +7,7 @@
 #include "platform/component_type.h"
 #include "platform/ui/ui_list_cell.h"
 #include "platform/ui/ui_list_view.h"
-#include "storage/log_capture.h"
+#include "support/log_capture.h"
 #include "ui/ui_fixture.h"
 
 namespace eng {

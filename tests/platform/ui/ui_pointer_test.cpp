@@ -12,7 +12,7 @@
 #include "platform/ui/ui_rect.h"
 #include "platform/ui/ui_text.h"
 #include "support/hook_log.h"
-#include "storage/log_capture.h"
+#include "support/log_capture.h"
 #include "ui/ui_fixture.h"
 
 namespace eng {

@@ -6,7 +6,7 @@
 #include "platform/ui/ui_input_field.h"
 #include "platform/ui/ui_text.h"
 #include "platform/ui/ui_toggle.h"
-#include "storage/log_capture.h"
+#include "support/log_capture.h"
 #include "ui/ui_fixture.h"
 
 namespace eng {
