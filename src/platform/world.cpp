@@ -393,12 +393,13 @@ bool World::PerformSceneLoad(const std::string& name) {
   for (GameObject* old : Roots())
     if (!old->survivesLoads()) MarkDestroy(*old);
   FlushDestroyed();
+  // The new scene's create hooks already see its name as the current scene.
+  sceneName_ = name;
   std::vector<ObjectRef> refs(roots.begin(), roots.end());
   for (auto& r : refs)
     if (r) PreOrder(*r, [](GameObject& o) { o.inBatch_ = false; });
   for (auto& r : refs)
     if (r) RunCreateHooks(*r);
-  sceneName_ = name;
   std::erase_if(sceneLoadedListeners_, [](const SceneLoadedListener& l) { return !l.owner; });
   auto listeners = sceneLoadedListeners_;
   for (auto& l : listeners)

@@ -106,6 +106,7 @@ class World {
   void LoadScene(std::string_view name);
   // Outside a frame (start-up, tests): loads at once. False (logged) when the scene is bad.
   bool LoadSceneNow(std::string_view name);
+  // Set before the loaded scene's create hooks run, so they see their own scene's name.
   const std::string& currentSceneName() const { return sceneName_; }
   // The callback dies with its owner.
   void OnSceneLoaded(Component& owner, std::function<void(const std::string&)> callback);

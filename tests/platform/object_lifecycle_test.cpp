@@ -53,6 +53,7 @@ TEST_F(LifecycleTest, SceneLoadDestroysThenCreatesThenNotifiesThenFirstFrame) {
   GameObject* adopted = world.CreateObject("Adopted", keeper);
   Recorder* listener = keeper->GetComponent<Recorder>();
   world.OnSceneLoaded(*listener, [](const std::string& name) { HookLog::Lines().push_back("loaded " + name); });
+  EXPECT_EQ(world.currentSceneName(), "One");
   Frame();
   TakeLog();
 
@@ -63,6 +64,8 @@ TEST_F(LifecycleTest, SceneLoadDestroysThenCreatesThenNotifiesThenFirstFrame) {
                                                  "New.activate", "loaded Two"}));
   EXPECT_EQ(world.FindByName("Old"), nullptr);
   EXPECT_EQ(world.FindByName("Adopted"), adopted) << "children of survivors survive";
+  EXPECT_EQ(world.FindByName("New")->GetComponent<Recorder>()->sceneAtCreate, "Two")
+      << "create hooks see the scene they belong to";
   Frame();
   EXPECT_EQ(TakeLog(), (std::vector<std::string>{"New.first", "Keeper.step", "New.step"}));
 }

@@ -4,6 +4,7 @@
 
 #include "platform/component.h"
 #include "platform/object.h"
+#include "platform/world.h"
 
 namespace eng::test {
 
@@ -22,7 +23,8 @@ class Recorder : public Component {
 
   std::string Who() const { return label.empty() ? object().name() : label; }
   void Log(const char* hook) { HookLog::Lines().push_back(Who() + "." + hook); }
-  void OnCreate() override { Log("create"); }
+  std::string sceneAtCreate;
+  void OnCreate() override;
   void OnActivated() override { Log("activate"); }
   void OnFirstFrame() override { Log("first"); }
   void Step() override {
@@ -32,5 +34,10 @@ class Recorder : public Component {
   void OnDestroyed() override { Log("destroyed"); }
   void Ping() { Log("ping"); }
 };
+
+inline void Recorder::OnCreate() {
+  sceneAtCreate = world().currentSceneName();
+  Log("create");
+}
 
 }  // namespace eng::test
