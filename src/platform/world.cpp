@@ -336,21 +336,14 @@ void World::SendMessageToTag(std::string_view tag, std::string_view method) {
 bool World::HasTemplate(std::string_view templateName) { return sceneData_.Template(templateName) != nullptr; }
 
 GameObject* World::Instantiate(std::string_view templateName, GameObject* parent) {
-  const ObjectSpec* spec = sceneData_.Template(templateName);
-  if (!spec) return nullptr;
-  std::string error;
-  auto roots = sceneData_.Build({spec}, parent, error);
-  if (roots.empty()) {
-    LogError("template " + std::string(templateName) + " could not be built: " + error);
-    return nullptr;
-  }
-  GameObject* root = roots.front();
-  PreOrder(*root, [](GameObject& o) { o.inBatch_ = false; });
-  RunCreateHooks(*root);
-  return root;
+  return InstantiateAt(templateName, std::nullopt, parent);
 }
 
 GameObject* World::Instantiate(std::string_view templateName, Vec3 position, GameObject* parent) {
+  return InstantiateAt(templateName, position, parent);
+}
+
+GameObject* World::InstantiateAt(std::string_view templateName, std::optional<Vec3> position, GameObject* parent) {
   const ObjectSpec* spec = sceneData_.Template(templateName);
   if (!spec) return nullptr;
   std::string error;
@@ -360,7 +353,7 @@ GameObject* World::Instantiate(std::string_view templateName, Vec3 position, Gam
     return nullptr;
   }
   GameObject* root = roots.front();
-  root->SetPosition(position);
+  if (position) root->SetPosition(*position);
   PreOrder(*root, [](GameObject& o) { o.inBatch_ = false; });
   RunCreateHooks(*root);
   return root;

@@ -141,6 +141,7 @@ class World {
   };
 
   GameObject* NewObject(std::string name, GameObject* parent);
+  GameObject* InstantiateAt(std::string_view templateName, std::optional<Vec3> position, GameObject* parent);
   void Register(Component& component, GameObject& object, const ComponentType& type);
   // Hooks for a finished batch or a single added component.
   void RunCreateHooks(GameObject& root);
