@@ -1,6 +1,7 @@
 #include "core/manager_game.h"
 
 #include "core/node_animation_seting.h"
+#include "core/node_wave.h"
 #include "core/scene_seting.h"
 #include "core/use_time.h"
 #include "platform/anim/tweens.h"
@@ -77,7 +78,8 @@ void ManagerGame::CleanStage(bool fadeCanvasIn) {
   ClearMask(w);
   if (ManagerUI* ui = ManagerUI::Instance()) ui->isFristTimeGameIn = true;
   if (fadeCanvasIn) FadeCanvasIn(2);
-  w.Destroy(w.FindWithTag("NodeWave"));
+  // The first ripple of any kind, the endless demonstration's included.
+  if (NodeWave* ripple = w.FindFirstOf<NodeWave>()) w.Destroy(&ripple->object());
   TextReset();
   failCount = 0;
   for (const char* tag : {"NodeSound", "NodeReflector"}) {
@@ -131,12 +133,10 @@ void ManagerGame::TextsDestroy(const std::vector<eng::GameObject*>& objects) {
 }
 
 void ManagerGame::LoadScene(const std::string& name) {
-  sceneLoading = name;
   world().LoadScene(name);
 }
 
 void ManagerGame::OnLevelLoaded(const std::string& scene) {
-  sceneLoading.clear();
   currentLevelName = scene;
   if (scene == "LevelMain") return;
   if (scene == "OfficialScene") currentLevelName = levelSceneName;

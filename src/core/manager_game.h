@@ -28,8 +28,6 @@ class ManagerGame : public eng::Component {
   void SetGameStage(GameStage s);
   std::string currentLevelName;
   std::string levelSceneName;
-  // The scene a load started by LoadScene is building, until its loaded notification.
-  std::string sceneLoading;
   bool EditorMode = false;
   eng::ObjectRef thisItemLevel;
   eng::Handle<eng::CanvasGroup> canvasGroup;

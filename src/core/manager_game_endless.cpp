@@ -19,9 +19,9 @@ eng::Animator* HudAnimator(eng::World& world) {
 
 eng::Routine ManagerGame::PutRandWave() {
   co_await eng::Wait(4);
-  // The endless scene may have been left meanwhile.
+  // The endless scene may have been left, or put into play by a retry, meanwhile.
   SceneSeting* registry = SceneSeting::Instance();
-  if (!registry) co_return;
+  if (!registry || GetGameStage() != GameStage::RANDLISTEN) co_return;
   if (registry->hasReflector) addRT();
   if (registry->hasWeaver) addWT();
   registry->ChangeCollider();
@@ -39,11 +39,9 @@ void ManagerGame::RandListenOver() {
 
 eng::Routine ManagerGame::RandBgSideOut() {
   eng::Handle<eng::Animator> hud = HudAnimator(world());
-  if (hud) {
-    co_await eng::AnimationFinished(*hud, "BgSideOut");
-  } else {
-    co_await eng::NextFrame();
-  }
+  if (!hud) co_return;
+  co_await eng::AnimationFinished(*hud, "BgSideOut");
+  if (!hud) co_return;  // the panel went with its stage
   SceneSeting* registry = SceneSeting::Instance();
   RandMod* generator = RandMod::Instance();
   if (!registry || !generator) co_return;

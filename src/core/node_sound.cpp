@@ -2,6 +2,7 @@
 
 #include "core/add_path.h"
 #include "core/manager_game.h"
+#include "core/node_wave.h"
 #include "core/node_audio.h"
 #include "core/node_parts.h"
 #include "core/scene_seting.h"
@@ -102,7 +103,12 @@ void NodeSound::OnIntroShown() {
   DestroyChild(object(), "InNodeShadow");
 }
 
-void NodeSound::OnTriggerEnter(const eng::Contact& contact) { OnRippleHit(*contact.other, contact.otherCollider); }
+// Only ripples carry moving trigger bodies where this game was designed, so nodes never met one
+// another there; here every collider pairs, and a neighbour or a sibling layer must not count.
+void NodeSound::OnTriggerEnter(const eng::Contact& contact) {
+  if (!contact.other->GetComponent<NodeWave>()) return;
+  OnRippleHit(*contact.other, contact.otherCollider);
+}
 
 void NodeSound::Pulse() {
   eng::Animator* pulsing = animator.get();

@@ -34,11 +34,7 @@ void Append(std::vector<eng::ObjectRef>& to, const std::vector<eng::ObjectRef>& 
 
 }  // namespace
 
-std::string SceneBeingBuilt(const eng::World& world) {
-  ManagerGame* manager = ManagerGame::Instance();
-  if (manager && !manager->sceneLoading.empty()) return manager->sceneLoading;
-  return world.currentSceneName();
-}
+std::string SceneBeingBuilt(const eng::World& world) { return world.currentSceneName(); }
 
 void SceneSeting::OnCreate() {
   instance_ = this;
