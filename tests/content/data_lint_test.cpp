@@ -1,0 +1,374 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/add_path.h"
+#include "core/all_node_audio.h"
+#include "core/all_node_template.h"
+#include "core/dont_destory.h"
+#include "core/manager_game.h"
+#include "core/new_touch.h"
+#include "core/node_animation_seting.h"
+#include "core/node_animator.h"
+#include "core/node_parts.h"
+#include "core/node_sound.h"
+#include "core/node_t.h"
+#include "core/node_wave.h"
+#include "core/note_names.h"
+#include "core/scene_seting.h"
+#include "core/use_time.h"
+#include "creator/get_node_use_time.h"
+#include "platform/anim/animator.h"
+#include "platform/anim/controller_parser.h"
+#include "platform/component_type.h"
+#include "platform/object.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/sphere_collider.h"
+#include "platform/render/camera.h"
+#include "platform/scene_data.h"
+#include "platform/sound/audio_source.h"
+#include "platform/storage/resources.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/ui_image.h"
+#include "platform/world.h"
+#include "ui/manager_ui.h"
+#include "ui/panel_game.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The sounds the game synthesises besides the notes (app/game_sounds.h).
+const std::set<std::string, std::less<>> kGameSounds = {"Select",  "Enter",   "Exit",     "MenuMusic",
+                                                        "MenuPad", "PlayMusic", "PlayPad"};
+
+std::vector<std::string> DataNames(const std::string& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(fs::path(RS_TEST_DATA_DIR) / folder))
+    if (entry.path().extension() == ".json") names.push_back(entry.path().stem().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// Built objects stay outside the world's finds until their hooks run, so lookups walk the trees.
+void Flatten(eng::GameObject* object, std::vector<eng::GameObject*>& out) {
+  out.push_back(object);
+  for (eng::GameObject* child : object->children()) Flatten(child, out);
+}
+
+std::vector<eng::GameObject*> Tagged(const std::vector<eng::GameObject*>& roots, std::string_view tag) {
+  std::vector<eng::GameObject*> all, tagged;
+  for (eng::GameObject* root : roots) Flatten(root, all);
+  for (eng::GameObject* o : all)
+    if (o->CompareTag(tag)) tagged.push_back(o);
+  return tagged;
+}
+
+// Every scene and template of the shipped data, checked against what the game's code names:
+// the contract docs/components.md lists. Objects are built without running any hook, so the
+// checks look at the data as the designer left it.
+class DataLint : public ::testing::Test {
+ protected:
+  DataLint() : folders({}, {}, RS_TEST_DATA_DIR) {
+    world.SetDataReader([this](std::string_view path) { return eng::ReadDataFile(folders, path); });
+  }
+
+  eng::GameObject* BuildTemplate(const std::string& name) {
+    const eng::ObjectSpec* spec = world.sceneData().Template(name);
+    if (!spec) {
+      ADD_FAILURE() << "template " << name << " does not load";
+      return nullptr;
+    }
+    std::string error;
+    auto roots = world.sceneData().Build({spec}, nullptr, error);
+    EXPECT_EQ(error, "") << "template " << name;
+    return roots.empty() ? nullptr : roots.front();
+  }
+
+  std::vector<eng::GameObject*> BuildScene(const std::string& name) {
+    const auto* specs = world.sceneData().Scene(name);
+    if (!specs) {
+      ADD_FAILURE() << "scene " << name << " does not load";
+      return {};
+    }
+    std::vector<const eng::ObjectSpec*> all;
+    for (const auto& spec : *specs) all.push_back(&spec);
+    std::string error;
+    auto roots = world.sceneData().Build(all, nullptr, error);
+    EXPECT_EQ(error, "") << "scene " << name;
+    return roots;
+  }
+
+  // The states of a controller file, all layers; empty (with a failure) when it does not parse.
+  std::set<std::string> StatesOf(const std::string& controller) {
+    std::set<std::string> states;
+    auto text = eng::ReadDataFile(folders, "animations/" + controller + ".json");
+    eng::Json doc;
+    eng::AnimationController parsed;
+    std::string error;
+    if (!text || !eng::ParseJson(*text, doc, error) || !eng::ParseController(doc, parsed, error)) {
+      ADD_FAILURE() << "controller " << controller << ": " << (text ? error : "missing");
+      return states;
+    }
+    for (const auto& layer : parsed.layers)
+      for (const auto& state : layer.states) states.insert(state.name);
+    return states;
+  }
+
+  void ExpectStates(eng::GameObject& object, const std::vector<std::string>& wanted, const std::string& where) {
+    auto* animator = object.GetComponent<eng::Animator>();
+    ASSERT_NE(animator, nullptr) << where << " has no Animator";
+    const auto states = StatesOf(animator->controller.name);
+    for (const std::string& state : wanted) EXPECT_TRUE(states.count(state)) << where << ": no state \"" << state << "\"";
+  }
+
+  void ExpectColoured(eng::GameObject* object, const std::string& where) {
+    ASSERT_NE(object, nullptr) << where << " is missing";
+    EXPECT_NE(MaterialOf(*object), nullptr) << where << " has no colour component";
+  }
+
+  // A layer object or an unlimited node: what the node kinds read on it.
+  void ExpectSoundParts(eng::GameObject& node, const std::string& where) {
+    EXPECT_TRUE(node.CompareTag("NodeSound")) << where;
+    EXPECT_NE(node.GetComponent<eng::Collider>(), nullptr) << where << " has no trigger";
+    EXPECT_NE(node.GetComponent<NewTouch>(), nullptr) << where;
+    EXPECT_NE(node.GetComponent<NodeSound>(), nullptr) << where;
+    EXPECT_NE(node.GetComponent<NodeAnimator>(), nullptr) << where;
+    EXPECT_NE(node.GetComponent<eng::AudioSource>(), nullptr) << where;
+  }
+
+  void ExpectUnlimitedSoundNode(eng::GameObject& node, const std::string& where) {
+    ExpectSoundParts(node, where);
+    auto* descriptor = node.GetComponent<GetNodeUseTime>();
+    ASSERT_NE(descriptor, nullptr) << where;
+    EXPECT_EQ(descriptor->useTime, 0) << where;
+    EXPECT_EQ(descriptor->type, "Normal") << where;
+    EXPECT_NE(node.GetComponent<AddPath>(), nullptr) << where << " would not answer the player's ripple";
+    ExpectStates(node, {"Trigger"}, where);
+    for (const char* child : {"InNode", "InNodeShadow", "NodeNo1", "NodeNo1Shadow"})
+      ExpectColoured(node.Find(child), where + "/" + child);
+  }
+
+  void ExpectLayeredSoundNode(eng::GameObject& root, int layers, const std::string& where) {
+    static const char* const kLayers[] = {"NodeNo1", "NodeNo1/NodeNo2", "NodeNo1/NodeNo2/NodeNo3"};
+    static const char* const kShadows[] = {"NodeNo1Shadow", "NodeNo1Shadow/NodeNo2Shadow",
+                                           "NodeNo1Shadow/NodeNo2Shadow/NodeNo3Shadow"};
+    auto* descriptor = root.GetComponent<GetNodeUseTime>();
+    ASSERT_NE(descriptor, nullptr) << where;
+    EXPECT_EQ(descriptor->useTime, layers) << where;
+    EXPECT_EQ(descriptor->type, "Normal") << where;
+    ExpectStates(root, {"Standby", "No1Open", "No2Open", "No3Open", "Trigger"}, where);
+    for (int k = 1; k <= layers; ++k) {
+      const std::string at = where + "/" + kLayers[k - 1];
+      eng::GameObject* layer = root.Find(kLayers[k - 1]);
+      ASSERT_NE(layer, nullptr) << at << " is missing";
+      ExpectSoundParts(*layer, at);
+      ExpectColoured(layer, at);
+      EXPECT_EQ(UseLayerOf(*layer), k) << at;
+      EXPECT_EQ(layer->GetComponent<eng::Collider>()->enabled, k == 1) << at << ": only the first layer starts open";
+      ExpectColoured(root.Find(kShadows[k - 1]), where + "/" + kShadows[k - 1]);
+      eng::GameObject* next = k < layers ? root.Find(kLayers[k]) : nullptr;
+      if (auto* first = layer->GetComponent<UseTime>()) {
+        EXPECT_EQ(first->child.get(), next) << at << ".child";
+      }
+      if (auto* second = layer->GetComponent<UseTime2>()) {
+        EXPECT_EQ(second->child.get(), next) << at << ".child";
+      }
+    }
+    if (layers < 3) {
+      EXPECT_EQ(root.Find(kLayers[layers]), nullptr) << where << " has more layers than it says";
+    }
+  }
+
+  ManagerGame* StartSceneManager() {
+    for (eng::GameObject* root : BuildScene("LevelMain"))
+      if (auto* manager = root->GetComponent<ManagerGame>()) return manager;
+    ADD_FAILURE() << "LevelMain has no ManagerGame";
+    return nullptr;
+  }
+
+  std::vector<std::string> ClassicStages() {
+    ManagerGame* manager = StartSceneManager();
+    std::vector<std::string> stages;
+    if (!manager) return stages;
+    for (const auto* chapter : {&manager->waterScenes, &manager->forestScenes, &manager->starScenes, &manager->snowScenes})
+      stages.insert(stages.end(), chapter->begin(), chapter->end());
+    return stages;
+  }
+
+  eng::Folders folders;
+  eng::World world;
+};
+
+TEST_F(DataLint, EveryNamedTemplateClipAndControllerExists) {
+  std::set<std::string, std::less<>> clips(kGameSounds);
+  clips.insert(NoteNames().begin(), NoteNames().end());
+  const auto walk = [&](auto& self, const eng::ObjectSpec& spec, const std::string& file) -> void {
+    for (const eng::ComponentSpec& component : spec.components) {
+      for (auto it = component.fields.begin(); it != component.fields.end(); ++it) {
+        const std::string at = file + ": " + spec.name + "/" + component.type->name + "." + it.key();
+        const eng::FieldKind kind = component.type->FindField(it.key())->kind;
+        if (!it.value().is_string() || it.value().get<std::string>().empty()) continue;
+        const std::string name = it.value().get<std::string>();
+        if (kind == eng::FieldKind::Template) {
+          EXPECT_NE(world.sceneData().Template(name), nullptr) << at;
+        } else if (kind == eng::FieldKind::Clip) {
+          EXPECT_TRUE(clips.count(name)) << at << " plays an unknown clip " << name;
+        } else if (kind == eng::FieldKind::Controller) {
+          EXPECT_FALSE(StatesOf(name).empty()) << at;
+        }
+      }
+    }
+    for (const eng::ObjectSpec& child : spec.children) self(self, child, file);
+  };
+  for (const std::string& name : DataNames("scenes")) {
+    const auto* specs = world.sceneData().Scene(name);
+    ASSERT_NE(specs, nullptr) << "scene " << name;
+    for (const auto& spec : *specs) walk(walk, spec, "scenes/" + name);
+    BuildScene(name);
+  }
+  for (const std::string& name : DataNames("templates")) {
+    const auto* spec = world.sceneData().Template(name);
+    ASSERT_NE(spec, nullptr) << "template " << name;
+    walk(walk, *spec, "templates/" + name);
+    BuildTemplate(name);
+  }
+  for (const std::string& name : DataNames("animations")) StatesOf(name);
+}
+
+TEST_F(DataLint, StartSceneCarriesTheManagersTheirObjectsAndTheMask) {
+  const std::vector<eng::GameObject*> roots = BuildScene("LevelMain");
+  const auto indexOf = [&](auto has) {
+    auto it = std::find_if(roots.begin(), roots.end(), has);
+    return it == roots.end() ? -1 : static_cast<int>(it - roots.begin());
+  };
+  const int camera = indexOf([](eng::GameObject* o) { return o->GetComponent<eng::Camera>() != nullptr; });
+  const int manager = indexOf([](eng::GameObject* o) { return o->GetComponent<ManagerGame>() != nullptr; });
+  const int ui = indexOf([](eng::GameObject* o) { return o->GetComponent<ManagerUI>() != nullptr; });
+  ASSERT_GE(camera, 0);
+  ASSERT_GE(manager, 0);
+  ASSERT_GE(ui, 0);
+  EXPECT_LT(camera, manager) << "the manager measures the view when it is created";
+  for (int i : {camera, manager, ui})
+    EXPECT_NE(roots[static_cast<std::size_t>(i)]->GetComponent<DontDestory>(), nullptr) << roots[static_cast<std::size_t>(i)]->name();
+  ManagerGame& game = *roots[static_cast<std::size_t>(manager)]->GetComponent<ManagerGame>();
+  ASSERT_TRUE(game.nodeT);
+  EXPECT_NE(game.nodeT->GetComponent<NodeT>(), nullptr);
+  EXPECT_TRUE(game.canvasGroup);
+  for (const eng::TemplateRef* ref : {&game.perNodeWave, &game.perRandWave, &game.allNodeAndAudio})
+    EXPECT_FALSE(ref->empty());
+  const ManagerUI& panels = *roots[static_cast<std::size_t>(ui)]->GetComponent<ManagerUI>();
+  EXPECT_FALSE(panels.PanelGamesTemplate.empty());
+  EXPECT_FALSE(panels.PanelWinTemplate.empty());
+  const int canvas = indexOf([](eng::GameObject* o) { return o->name() == "Canvas"; });
+  ASSERT_GE(canvas, 0) << "the main UI canvas is the object named Canvas";
+  EXPECT_NE(roots[static_cast<std::size_t>(canvas)]->GetComponent<eng::Canvas>(), nullptr);
+  const auto masks = Tagged(roots, "Mask");
+  ASSERT_EQ(masks.size(), 1u);
+  EXPECT_NE(masks.front()->GetComponent<eng::UiImage>(), nullptr);
+  for (const char* tag : {"PerfectMuc", "ClearMuc"}) {
+    const auto sounds = Tagged(roots, tag);
+    ASSERT_EQ(sounds.size(), 1u) << tag;
+    EXPECT_NE(sounds.front()->GetComponent<eng::AudioSource>(), nullptr) << tag;
+  }
+}
+
+TEST_F(DataLint, RippleTemplatesGrowFromNothingWithTheirColliderOnTheirEdge) {
+  ManagerGame* manager = StartSceneManager();
+  ASSERT_NE(manager, nullptr);
+  const std::pair<std::string, const char*> ripples[] = {{manager->perNodeWave.name, "NodeWave"},
+                                                         {manager->perRandWave.name, "RandLumo"}};
+  for (const auto& [name, tag] : ripples) {
+    eng::GameObject* ripple = BuildTemplate(name);
+    ASSERT_NE(ripple, nullptr);
+    EXPECT_TRUE(ripple->CompareTag(tag)) << name;
+    EXPECT_NE(ripple->GetComponent<NodeWave>(), nullptr) << name;
+    auto* collider = ripple->GetComponent<eng::SphereCollider>();
+    ASSERT_NE(collider, nullptr) << name;
+    EXPECT_FLOAT_EQ(collider->radius, 0.5f) << name << ": the ripple's radius is half its scale";
+    EXPECT_EQ(ripple->localScale(), (eng::Vec3{0, 0, 0})) << name;
+    ExpectColoured(ripple, name);
+  }
+}
+
+TEST_F(DataLint, BankTemplateNamesEveryNoteClipAndEveryNodeTemplate) {
+  ManagerGame* manager = StartSceneManager();
+  ASSERT_NE(manager, nullptr);
+  eng::GameObject* banks = BuildTemplate(manager->allNodeAndAudio.name);
+  ASSERT_NE(banks, nullptr);
+  auto* notes = banks->GetComponent<AllNodeAudio>();
+  auto* templates = banks->GetComponent<AllNodeTemplate>();
+  ASSERT_NE(notes, nullptr);
+  ASSERT_NE(templates, nullptr);
+  for (std::size_t i = 0; i < kNoteCount; ++i) EXPECT_EQ(notes->ClipAt(i).name, NoteNames()[i]) << "clip " << i + 1;
+
+  eng::GameObject* unlimited = BuildTemplate(templates->nodeSound.name);
+  ASSERT_NE(unlimited, nullptr);
+  ExpectUnlimitedSoundNode(*unlimited, templates->nodeSound.name);
+  const eng::TemplateRef* layered[] = {&templates->no1nodeSound, &templates->no2nodeSound, &templates->no3nodeSound};
+  for (int layers = 1; layers <= 3; ++layers) {
+    const std::string& name = layered[layers - 1]->name;
+    eng::GameObject* root = BuildTemplate(name);
+    ASSERT_NE(root, nullptr) << name;
+    ExpectLayeredSoundNode(*root, layers, name);
+  }
+  eng::GameObject* registry = BuildTemplate(templates->SceneSetting.name);
+  ASSERT_NE(registry, nullptr);
+  EXPECT_TRUE(registry->CompareTag("SceneSetting"));
+  EXPECT_NE(registry->GetComponent<SceneSeting>(), nullptr);
+}
+
+TEST_F(DataLint, InStagePanelHasTheStatesTheGameWaitsFor) {
+  eng::GameObject* root = nullptr;
+  for (eng::GameObject* o : BuildScene("LevelMain"))
+    if (auto* ui = o->GetComponent<ManagerUI>()) root = BuildTemplate(ui->PanelGamesTemplate.name);
+  ASSERT_NE(root, nullptr);
+  EXPECT_TRUE(root->CompareTag("PanelGame"));
+  EXPECT_NE(root->GetComponent<PanelGame>(), nullptr);
+  ExpectStates(*root, {"GameMainIn", "BgSideOut", "BgSideIn", "LoseOut", "ButtonRetry", "ButtonBack"}, "PanelGames");
+}
+
+TEST_F(DataLint, EveryStageSceneHasItsRegistryDemonstrationAndWholeNodes) {
+  std::vector<std::string> scenes = ClassicStages();
+  scenes.push_back("OfficialScene");
+  scenes.push_back("EditorToScenes");
+  for (const std::string& scene : scenes) {
+    eng::World stage;
+    stage.SetDataReader([this](std::string_view path) { return eng::ReadDataFile(folders, path); });
+    const auto* specs = stage.sceneData().Scene(scene);
+    ASSERT_NE(specs, nullptr) << scene;
+    std::vector<const eng::ObjectSpec*> all;
+    for (const auto& spec : *specs) all.push_back(&spec);
+    std::string error;
+    const auto roots = stage.sceneData().Build(all, nullptr, error);
+    ASSERT_EQ(error, "") << scene;
+    const auto registries = Tagged(roots, "SceneSetting");
+    ASSERT_EQ(registries.size(), 1u) << scene;
+    EXPECT_NE(registries.front()->GetComponent<SceneSeting>(), nullptr) << scene;
+    EXPECT_NE(registries.front()->GetComponent<NodeAnimationSeting>(), nullptr) << scene;
+    const auto nodes = Tagged(roots, "NodeSound");
+    const bool builtFromText = scene == "OfficialScene" || scene == "EditorToScenes";
+    EXPECT_EQ(nodes.empty(), builtFromText) << scene;
+    for (eng::GameObject* node : nodes) {
+      ExpectUnlimitedSoundNode(*node, scene + "/" + node->name());
+      auto* record = node->GetComponent<NewTouch>();
+      EXPECT_FALSE(record->rightTimes.empty()) << scene << "/" << node->name() << " expects no note";
+      EXPECT_EQ(record->rightTimes.size(), record->rightNodeNum.size()) << scene << "/" << node->name();
+    }
+  }
+}
+
+TEST_F(DataLint, ClassicStageNamesSortIntoThePlayOrderOfTheChapters) {
+  const std::vector<std::string> chapters = ClassicStages();
+  std::vector<std::string> sorted = chapters;
+  std::sort(sorted.begin(), sorted.end());
+  EXPECT_EQ(sorted, chapters) << "the sorted list is the progress order";
+  const std::vector<std::string> files = DataNames("scenes");
+  for (const std::string& stage : chapters) EXPECT_TRUE(std::binary_search(files.begin(), files.end(), stage)) << stage;
+}
+
+}  // namespace

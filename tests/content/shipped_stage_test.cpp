@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <utility>
+
+#include "core/manager_game.h"
+#include "core/new_touch.h"
+#include "core/node_animation_seting.h"
+#include "core/note_names.h"
+#include "core/scene_seting.h"
+#include "platform/object.h"
+#include "platform/render/camera.h"
+#include "platform/sound/audio_source.h"
+#include "platform/world.h"
+#include "support/shipped_game.h"
+#include "ui/manager_ui.h"
+
+namespace {
+
+using content_test::ShippedGame;
+using content_test::ShippedStage;
+
+// The longest demonstration and attempt a shipped stage may take, in game seconds.
+constexpr double kLongestListen = 40;
+constexpr double kLongestAttempt = 30;
+
+struct Note {
+  double at;
+  std::string clip;
+  friend bool operator<(const Note& a, const Note& b) { return std::tie(a.at, a.clip) < std::tie(b.at, b.clip); }
+};
+
+// Every stage is played the way the player plays it: reached through its scene or through the
+// challenge list, listened to, then answered.
+class ShippedStageTest : public ::testing::TestWithParam<ShippedStage> {
+ protected:
+  void SetUp() override {
+    game.Start();
+    game.Enter(GetParam());
+    listenStart = game.world().time().time;
+    ASSERT_EQ(game.manager().GetGameStage(), GameStage::LISTEN);
+    registry = SceneSeting::Instance();
+    ASSERT_NE(registry, nullptr);
+    ASSERT_FALSE(registry->allNode.empty());
+  }
+
+  void TearDown() override { EXPECT_TRUE(game.errors().empty()) << game.errors().front(); }
+
+  // The melody the stage data asks for, at its demonstration's times.
+  std::vector<Note> ExpectedDemonstration() {
+    auto* scheduler = game.world().FindFirstOf<NodeAnimationSeting>();
+    std::vector<Note> notes;
+    for (const eng::ObjectRef& node : registry->allNode) {
+      auto* record = node->GetComponent<NewTouch>();
+      auto* source = node->GetComponent<eng::AudioSource>();
+      if (!record || !source) continue;
+      for (float t : record->rightTimes) notes.push_back({listenStart + scheduler->StopTimes + t, source->CurrentClipName()});
+    }
+    std::sort(notes.begin(), notes.end());
+    return notes;
+  }
+
+  std::vector<Note> HeardNotes() const {
+    std::vector<Note> heard;
+    for (const eng::Onset& onset : game.run.onsets())
+      if (NoteIndex(onset.clipName)) heard.push_back({onset.stampTime, onset.clipName});
+    std::sort(heard.begin(), heard.end());
+    return heard;
+  }
+
+  // A point in the view, clear of the top corner zones and of every node's press area, as far
+  // from the answer point as the view allows.
+  eng::Vec3 FarFromTheAnswer() const {
+    const eng::Vec3 corner = eng::Camera::Main()->ViewTopRight();
+    const eng::Vec3 answer = registry->preferPoint;
+    eng::Vec3 best = answer;
+    float bestDistance = 0;
+    for (float x = -corner.x + 1; x <= corner.x - 1; x += 0.5f) {
+      for (float y = -corner.y + 1; y <= corner.y - 3.5f; y += 0.5f) {
+        const eng::Vec3 p{x, y, 0};
+        const bool onNode = std::any_of(registry->allNode.begin(), registry->allNode.end(), [&](const eng::ObjectRef& n) {
+          return std::hypot(n->position().x - x, n->position().y - y) < 1.2f;
+        });
+        const float d = eng::Distance(p, answer);
+        if (!onNode && d > bestDistance) {
+          best = p;
+          bestDistance = d;
+        }
+      }
+    }
+    return best;
+  }
+
+  ShippedGame game;
+  SceneSeting* registry = nullptr;
+  double listenStart = 0;
+};
+
+TEST_P(ShippedStageTest, DemonstrationSoundsTheMelodyOnTheBeatThenStarts) {
+  const std::vector<Note> expected = ExpectedDemonstration();
+  ASSERT_TRUE(game.RunUntilStage(GameStage::START, kLongestListen));
+  const std::vector<Note> heard = HeardNotes();
+  ASSERT_EQ(heard.size(), expected.size());
+  for (std::size_t i = 0; i < heard.size(); ++i) {
+    EXPECT_EQ(heard[i].clip, expected[i].clip) << "note " << i;
+    EXPECT_NEAR(heard[i].at, expected[i].at, 1e-5) << "note " << i << " (" << heard[i].clip << ")";
+  }
+  // START waits for the HUD's "BgSideOut", started 1.2 s after the last note.
+  EXPECT_GT(game.world().time().time, expected.back().at + 1.2);
+}
+
+TEST_P(ShippedStageTest, ReleaseOnTheAnswerPointWinsWithThreeStars) {
+  ASSERT_TRUE(game.RunUntilStage(GameStage::START, kLongestListen));
+  game.PressAndRelease(registry->preferPoint);
+  ASSERT_TRUE(game.manager().isPutWave);
+  ASSERT_TRUE(game.RunUntilStage(GameStage::END, kLongestAttempt));
+  EXPECT_TRUE(game.manager().gameIsWin);
+  EXPECT_EQ(game.manager().WinfinalStar, 3);
+  eng::GameObject* win = ManagerUI::Instance()->GetPanelWin();
+  ASSERT_NE(win, nullptr) << "the win screen was not asked for";
+  EXPECT_TRUE(win->activeInHierarchy());
+}
+
+TEST_P(ShippedStageTest, ReleaseFarFromTheAnswerLosesAndTheStageRestartsItself) {
+  ASSERT_TRUE(game.RunUntilStage(GameStage::START, kLongestListen));
+  game.PressAndRelease(FarFromTheAnswer());
+  ASSERT_TRUE(game.manager().isPutWave);
+  ASSERT_TRUE(game.RunUntilStage(GameStage::END, kLongestAttempt));
+  EXPECT_FALSE(game.manager().gameIsWin);
+  EXPECT_EQ(ManagerUI::Instance()->GetPanelWin(), nullptr);
+  ASSERT_TRUE(game.RunUntilStage(GameStage::START, 3)) << "the lose sequence restarts the stage";
+  EXPECT_EQ(game.manager().failCount, 1);
+  EXPECT_FALSE(game.manager().isPutWave);
+  EXPECT_EQ(game.world().FindWithTag("NodeWave"), nullptr);
+  for (const eng::ObjectRef& node : registry->allNode) EXPECT_TRUE(node->GetComponent<NewTouch>()->getTriggerTime.empty());
+}
+
+// The player sees every node and can press the answer point: all inside the view and out of the
+// two top corner zones where a press never arms the ripple (top right: x > cx - 7, top left:
+// x < -(cx - 6), both above cy - 3, with (cx, cy) the view's top-right corner). The answer is
+// found by ear, so it is not in the middle of the view.
+TEST_P(ShippedStageTest, NodesAndAnswerLieInTheViewClearOfTheCornerZones) {
+  const eng::Vec3 corner = eng::Camera::Main()->ViewTopRight();
+  const auto playable = [&](eng::Vec3 p) {
+    const bool inView = std::fabs(p.x) < corner.x && std::fabs(p.y) < corner.y;
+    const bool inCorner = p.y > corner.y - 3 && (p.x > corner.x - 7 || p.x < -(corner.x - 6));
+    return inView && !inCorner;
+  };
+  for (const eng::ObjectRef& node : registry->allNode)
+    EXPECT_TRUE(playable(node->position())) << node->name() << " at " << node->position().x << ", " << node->position().y;
+  const eng::Vec3 answer = registry->preferPoint;
+  EXPECT_TRUE(playable(answer)) << "answer at " << answer.x << ", " << answer.y;
+  EXPECT_GT(std::hypot(answer.x, answer.y), 3) << "the answer point sits in the middle of the view";
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, ShippedStageTest, ::testing::ValuesIn(content_test::ShippedStages()),
+                         [](const ::testing::TestParamInfo<ShippedStage>& info) { return info.param.name; });
+
+}  // namespace

@@ -1,0 +1,139 @@
+#include "support/shipped_game.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "core/manager_game.h"
+#include "core/node_t.h"
+#include "core/note_names.h"
+#include "platform/audio/clip_bank.h"
+#include "platform/audio/synth.h"
+#include "platform/json/json.h"
+#include "platform/log.h"
+#include "platform/services.h"
+#include "platform/sound/sound_system.h"
+
+namespace content_test {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path DataFolder() { return RS_TEST_DATA_DIR; }
+
+// Read while the test list is made, before any test runs: a bad file is reported here and
+// leaves its stages out, and the data lint fails on it.
+eng::Json ReadDataJson(const std::string& relativePath) {
+  std::ifstream in(DataFolder() / relativePath);
+  std::ostringstream text;
+  text << in.rdbuf();
+  eng::Json doc;
+  std::string error;
+  if (!eng::ParseJson(text.str(), doc, error)) {
+    std::cerr << "content tests: " << relativePath << ": " << error << "\n";
+    return eng::Json::object();
+  }
+  return doc;
+}
+
+// MIDI number of a note name of level text: letter, octave, then "#" for a sharp ("F4#").
+int MidiOf(std::string_view note) {
+  static constexpr int kSemitone[7] = {9, 11, 0, 2, 4, 5, 7};  // A B C D E F G
+  const int octave = note[1] - '0';
+  return 12 * (octave + 1) + kSemitone[note[0] - 'A'] + (note.size() == 3 ? 1 : 0);
+}
+
+// The note bank's clips as the game makes them, a kalimba tone per note, under the names of
+// level text; and the two win sounds. Added once per process; the bank makes them on its worker.
+void AddGameClips() {
+  static const bool added = [] {
+    for (std::string_view note : NoteNames()) {
+      const int midi = MidiOf(note);
+      eng::Clips().AddPending(std::string(note), [midi] {
+        return eng::AudioClip{"", eng::kDefaultSampleRate, eng::SynthesizeKalimba(eng::NoteFrequency(midi), 1.5)};
+      });
+    }
+    eng::Clips().AddPending("Enter", [] { return eng::AudioClip{"", eng::kDefaultSampleRate, eng::SynthesizeSoftChime()}; });
+    eng::Clips().AddPending("Select", [] { return eng::AudioClip{"", eng::kDefaultSampleRate, eng::SynthesizeClick()}; });
+    return true;
+  }();
+  (void)added;
+}
+
+}  // namespace
+
+std::vector<ShippedStage> ShippedStages() {
+  std::vector<ShippedStage> stages;
+  const eng::Json start = ReadDataJson("scenes/LevelMain.json");
+  const auto members = [](const eng::Json& object, const char* key) {
+    return object.is_object() && object.contains(key) && object[key].is_array() ? object[key] : eng::Json::array();
+  };
+  for (const eng::Json& entry : members(start, "objects"))
+    for (const eng::Json& component : members(entry, "components"))
+      if (component.value("type", "") == "ManagerGame")
+        for (const char* chapter : {"waterScenes", "forestScenes", "starScenes", "snowScenes"})
+          for (const eng::Json& name : members(component, chapter))
+            if (name.is_string()) stages.push_back({name.get<std::string>(), false});
+  const eng::Json challenges = ReadDataJson("text/Node.json");
+  for (auto it = challenges.begin(); it != challenges.end(); ++it) stages.push_back({it.key(), true});
+  return stages;
+}
+
+ShippedGame::ShippedGame() {
+  eng::SetLogEcho(false);
+  listener_ = eng::AddLogListener([this](eng::LogLevel level, std::string_view line) {
+    if (watching_ && level == eng::LogLevel::Error) errors_.emplace_back(line);
+  });
+  const fs::path scratch = fs::temp_directory_path() / "rs_content_tests";
+  eng::InstallServices(std::make_unique<eng::Services>(eng::Services{
+      eng::Folders(scratch / "user", scratch / "cache", DataFolder()), eng::Settings::FromJsonText("{}"),
+      eng::Preferences::OpenInMemory(), eng::PlatformId::Other, eng::SystemLanguage::English}));
+  AddGameClips();
+}
+
+ShippedGame::~ShippedGame() {
+  eng::RemoveLogListener(listener_);
+  eng::SetLogEcho(true);
+}
+
+void ShippedGame::Start() {
+  ASSERT_TRUE(run.world().LoadSceneNow("LevelMain"));
+  run.StepFrames(1);
+  // The start-up's complaint that this machine has no native SDK adapter is not the data's.
+  watching_ = true;
+}
+
+void ShippedGame::Enter(const ShippedStage& stage) {
+  if (stage.challenge) {
+    NodeT* loader = LevelLoader();
+    ASSERT_NE(loader, nullptr);
+    ASSERT_TRUE(loader->LoadOfficialSceneJson(stage.name));
+    manager().SetLevelSceneName(stage.name);
+    manager().LoadScene("OfficialScene");
+  } else {
+    manager().LoadScene(stage.name);
+  }
+  run.StepFrames(1);
+}
+
+bool ShippedGame::RunUntilStage(GameStage stage, double maxSeconds) {
+  return run.StepUntil([&] { return manager().GetGameStage() == stage; }, maxSeconds);
+}
+
+void ShippedGame::PressAndRelease(eng::Vec3 at) {
+  run.PressAt(at);
+  run.StepFrames(1);
+  run.ReleaseAt(at);
+  run.StepFrames(1);
+}
+
+ManagerGame& ShippedGame::manager() {
+  ManagerGame* manager = ManagerGame::Instance();
+  EXPECT_NE(manager, nullptr);
+  return *manager;
+}
+
+}  // namespace content_test

@@ -1,0 +1,126 @@
+#include "layout.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numbers>
+#include <random>
+
+namespace stage_maker {
+namespace {
+
+// A press on a node's resting trigger (0.6) never places a ripple, so nodes keep clear of the
+// answer point; nodes keep apart so their glows do not merge.
+constexpr float kFirstMeeting = 1.6f;
+constexpr float kNodeSpacing = 1.5f;
+constexpr float kNodeMargin = 1.0f;
+constexpr float kAnswerMargin = 2.5f;
+// The answer is found by ear: it never sits near the middle of the view.
+constexpr float kAnswerOffCentre = 3.5f;
+constexpr int kAnswerTries = 400;
+constexpr int kAnglesPerNode = 96;
+constexpr int kLayoutsCompared = 60;
+
+// Draws straight from the generator: the standard distributions differ between libraries, and
+// a melody must give the same stage everywhere.
+double Uniform(std::mt19937& random, double low, double high) {
+  return low + (high - low) * (static_cast<double>(random()) / 4294967296.0);
+}
+
+eng::Vec2 OnCircle(eng::Vec2 centre, float radius, double angle) {
+  return {centre.x + radius * static_cast<float>(std::cos(angle)), centre.y + radius * static_cast<float>(std::sin(angle))};
+}
+
+float Gap(eng::Vec2 a, eng::Vec2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
+
+// The nearest distance from `p` to any placed node.
+float Clearance(eng::Vec2 p, const std::vector<eng::Vec2>& placed) {
+  float nearest = std::numeric_limits<float>::max();
+  for (eng::Vec2 q : placed) nearest = std::min(nearest, Gap(p, q));
+  return nearest;
+}
+
+// Greedy: each node takes, among the angles that keep it in the field and apart, one of the
+// few that leave the most room. Nothing when a node finds no place.
+std::optional<std::vector<eng::Vec2>> PlaceAround(eng::Vec2 answer, const std::vector<float>& distances,
+                                                  const Playfield& field, std::mt19937& random) {
+  std::vector<eng::Vec2> placed;
+  for (float d : distances) {
+    std::vector<std::pair<float, eng::Vec2>> options;
+    const double start = Uniform(random, 0, 2 * std::numbers::pi);
+    for (int k = 0; k < kAnglesPerNode; ++k) {
+      eng::Vec2 p = OnCircle(answer, d, start + 2 * std::numbers::pi * k / kAnglesPerNode);
+      if (!field.Holds(p, kNodeMargin)) continue;
+      const float room = Clearance(p, placed);
+      if (room < kNodeSpacing) continue;
+      options.emplace_back(room, p);
+    }
+    if (options.empty()) return std::nullopt;
+    std::stable_sort(options.begin(), options.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    const std::size_t best = std::min<std::size_t>(options.size(), 3);
+    placed.push_back(options[random() % best].second);
+  }
+  return placed;
+}
+
+float Tightest(const std::vector<eng::Vec2>& nodes) {
+  float tightest = std::numeric_limits<float>::max();
+  for (std::size_t i = 0; i < nodes.size(); ++i)
+    for (std::size_t j = i + 1; j < nodes.size(); ++j) tightest = std::min(tightest, Gap(nodes[i], nodes[j]));
+  return tightest;
+}
+
+// Nodes all round the answer point would give it away as their middle: a layout scores for
+// room between its nodes and for a middle away from the answer, each up to a point.
+float Score(eng::Vec2 answer, const std::vector<eng::Vec2>& nodes) {
+  constexpr float kEnoughRoom = 2.5f;
+  constexpr float kEnoughOffset = 2.5f;
+  const float count = static_cast<float>(nodes.size());
+  eng::Vec2 middle;
+  for (eng::Vec2 p : nodes) middle = {middle.x + p.x / count, middle.y + p.y / count};
+  return std::min(Tightest(nodes), kEnoughRoom) + std::min(Gap(middle, answer), kEnoughOffset);
+}
+
+float Rounded(float v) { return std::round(v * 1000) / 1000; }
+
+}  // namespace
+
+std::vector<float> MeetingDistances(const std::vector<double>& onsets, float waveSpeed, float nodeRadius,
+                                    double frameSeconds) {
+  // The edge moves half the growth speed; the first meeting comes a whole number of frames and
+  // a half after the ripple starts, at least kFirstMeeting from the answer point.
+  const double edgeSpeed = waveSpeed / 2.0;
+  const double firstFrames = std::ceil((kFirstMeeting - nodeRadius) / (edgeSpeed * frameSeconds) - 0.5) + 0.5;
+  std::vector<float> distances;
+  for (double t : onsets)
+    distances.push_back(static_cast<float>(nodeRadius + edgeSpeed * (firstFrames * frameSeconds + t)));
+  return distances;
+}
+
+std::optional<StageLayout> PlaceStage(const std::vector<float>& distances, const Playfield& field, std::uint32_t seed,
+                                      std::string& error) {
+  std::mt19937 random(seed);
+  std::optional<StageLayout> best;
+  int found = 0;
+  for (int attempt = 0; attempt < kAnswerTries && found < kLayoutsCompared; ++attempt) {
+    const float x = static_cast<float>(Uniform(random, -field.topRight.x, field.topRight.x));
+    const float y = static_cast<float>(Uniform(random, -field.topRight.y, field.topRight.y));
+    const eng::Vec2 answer{Rounded(x), Rounded(y)};
+    if (!field.Holds(answer, kAnswerMargin) || std::hypot(answer.x, answer.y) < kAnswerOffCentre) continue;
+    auto nodes = PlaceAround(answer, distances, field, random);
+    if (!nodes) continue;
+    for (eng::Vec2& p : *nodes) p = {Rounded(p.x), Rounded(p.y)};
+    ++found;
+    if (!best || Score(answer, *nodes) > Score(best->answer, best->nodes)) best = StageLayout{answer, std::move(*nodes)};
+  }
+  if (!best) error = "no answer point lets every node lie in the view; shorten the melody or raise the speed";
+  return best;
+}
+
+std::uint32_t SeedOf(const std::string& name) {
+  std::uint32_t hash = 2166136261u;  // FNV-1a
+  for (unsigned char c : name) hash = (hash ^ c) * 16777619u;
+  return hash;
+}
+
+}  // namespace stage_maker

@@ -1,0 +1,113 @@
+#include "melody.h"
+
+#include <cmath>
+
+#include "core/note_names.h"
+#include "platform/json/json.h"
+#include "platform/json/strict_reader.h"
+#include "platform/scene_data.h"
+
+namespace stage_maker {
+namespace {
+
+constexpr double kSlowestTempo = 30;
+constexpr double kFastestTempo = 240;
+
+bool ReadNote(const eng::Json& entry, std::size_t index, MelodyNote& out, std::string& error) {
+  const std::string at = "notes[" + std::to_string(index) + "]";
+  if (!entry.is_array() || entry.size() != 2 || !entry[0].is_string() || !entry[1].is_number()) {
+    error = at + ": expected [\"note\", beat]";
+    return false;
+  }
+  out.note = entry[0].get<std::string>();
+  out.beat = entry[1].get<double>();
+  if (!NoteIndex(out.note)) {
+    error = at + ": \"" + out.note + "\" is not a note from C2 to C5 (sharps as \"F4#\")";
+    return false;
+  }
+  if (!std::isfinite(out.beat) || out.beat < 0) {
+    error = at + ": the beat must be a number from 0 on";
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::vector<double> Melody::OnsetSeconds(double frameSeconds) const {
+  std::vector<double> onsets;
+  if (notes.empty()) return onsets;
+  const double first = notes.front().beat;
+  for (const MelodyNote& n : notes) {
+    const double seconds = (n.beat - first) * 60.0 / tempo;
+    onsets.push_back(std::round(seconds / frameSeconds) * frameSeconds);
+  }
+  return onsets;
+}
+
+std::optional<Melody> ReadMelody(std::string_view text, std::string& error) {
+  eng::Json doc;
+  if (!eng::ParseJson(text, doc, error)) return std::nullopt;
+  eng::StrictReader reader;
+  const eng::JsonView root = reader.Object(reader.Root(doc));
+  Melody melody;
+  std::string form;
+  reader.String(root, "name", melody.name);
+  reader.String(root, "title", melody.title);
+  reader.String(root, "form", form);
+  reader.String(root, "chapter", melody.chapter, eng::Need::Optional);
+  reader.Int(root, "degree", melody.degree);
+  reader.Array(root, "notes");
+  if (!reader.Ok()) {
+    error = reader.Error();
+    return std::nullopt;
+  }
+  if (!eng::SceneData::IsSafeName(melody.name)) {
+    error = "name: \"" + melody.name + "\" cannot name a scene or a level";
+    return std::nullopt;
+  }
+  if (form != "classic" && form != "challenge") {
+    error = "form: expected \"classic\" or \"challenge\"";
+    return std::nullopt;
+  }
+  melody.form = form == "classic" ? StageForm::Classic : StageForm::Challenge;
+  if (melody.form == StageForm::Classic && melody.chapter.empty()) {
+    error = "chapter: a classic stage needs one";
+    return std::nullopt;
+  }
+  if (melody.degree < 1 || melody.degree > 3) {
+    error = "degree: expected 1, 2 or 3";
+    return std::nullopt;
+  }
+  const eng::Json* tempo = doc.contains("tempo") ? &doc["tempo"] : nullptr;
+  if (!tempo || !tempo->is_number() || !(tempo->get<double>() >= kSlowestTempo) || !(tempo->get<double>() <= kFastestTempo)) {
+    error = "tempo: expected beats per minute from 30 to 240";
+    return std::nullopt;
+  }
+  melody.tempo = tempo->get<double>();
+  if (doc.contains("speed")) {
+    const eng::Json& speed = doc["speed"];
+    if (!speed.is_number() || !(speed.get<double>() > 0)) {
+      error = "speed: expected a ripple growth above 0";
+      return std::nullopt;
+    }
+    melody.speed = speed.get<float>();
+  }
+  const eng::Json& notes = doc["notes"];
+  if (notes.empty()) {
+    error = "notes: a melody needs at least one note";
+    return std::nullopt;
+  }
+  for (std::size_t i = 0; i < notes.size(); ++i) {
+    MelodyNote note;
+    if (!ReadNote(notes[i], i, note, error)) return std::nullopt;
+    if (!melody.notes.empty() && note.beat < melody.notes.back().beat) {
+      error = "notes[" + std::to_string(i) + "]: onsets must not fall";
+      return std::nullopt;
+    }
+    melody.notes.push_back(note);
+  }
+  return melody;
+}
+
+}  // namespace stage_maker
