@@ -13,7 +13,8 @@
 #include "app/app_backend.h"
 #include "app/app_options.h"
 #include "app/exit_codes.h"
-#include "app/game_sounds.h"
+#include "app/stage_entry.h"
+#include "core/game_sounds.h"
 #include "platform/engine_systems.h"
 #include "platform/input/input.h"
 #include "platform/log.h"
@@ -140,6 +141,8 @@ int RunApp(int argc, const char* const* argv) {
   for (long long frame = 0; !options.frames || frame < *options.frames; ++frame) {
     if (frame > 0) dt = backend->BeginFrame();
     world.RunFrame(dt);
+    // After the first frame the manager has built its stage lists and banks.
+    if (frame == 0 && !options.stage.empty() && !EnterStage(options.stage)) return kExitMissingData;
     const eng::Input* input = eng::Input::Of(world);
     backend->EndFrame({world.time().time, input && input->FullscreenToggleDown()});
     if (frame == 0) {

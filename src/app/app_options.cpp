@@ -46,6 +46,7 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
   cli.add_flag("--headless", options.headless, "Run without a window or sound device (fixed 1/60 s frames)");
   cli.add_option("--frames", options.frames, "Quit after this many frames")->check(CheckFrameCount);
   cli.add_option("--screenshot", options.screenshot, "Write the last frame to this PNG file");
+  cli.add_option("--stage", options.stage, "Go straight into a shipped stage: a classic scene (Level01Water) or a challenge key (h001)");
   cli.add_option("--platform", options.platform, "Behave as this phone")->check(CLI::IsMember({"android", "iphone", "other"}));
   cli.add_option("--lang", options.language, "Language as a locale name: zh_CN, zh_TW, en, ja")->check(CheckLanguage);
   cli.add_option("--data-dir", options.dataDir, "The read-only data folder");

@@ -11,6 +11,7 @@ struct AppOptions {
   bool headless = false;
   std::optional<long long> frames;  // quit after this many frames
   std::string screenshot;           // PNG written after the last frame
+  std::string stage;                // a stage to enter once the start scene is up
   std::string platform;             // "android", "iphone" or "other"; empty: the setting
   std::string language;             // a locale name such as zh_CN, zh_TW, en, ja
   std::string dataDir;

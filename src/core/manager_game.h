@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/game_stage.h"
+#include "core/progress_keys.h"
 #include "platform/component.h"
 #include "platform/field_io.h"
 #include "platform/handle.h"
@@ -14,6 +15,9 @@
 #include "service_client/orin_records.h"
 
 class NodeSound;
+namespace progress {
+struct ProgressText;
+}
 
 // The game manager: one component of the start scene that survives every scene load. Its
 // public fields are the shared game state; it owns the stage machine, starts the game, turns
@@ -171,6 +175,19 @@ class ManagerGame : public eng::Component {
   eng::Routine PutRandWave();
   void RandListenOver();
   eng::Routine RandBgSideOut();
+
+  // --- progress
+  std::string userInfo;  // the last progress text built or applied
+  // The progress text of the store, kept in userInfo; with `upload` also sent to the cloud save.
+  std::string SaveUserInfo(bool upload);
+  // Records a win: opens the next stage of the won stage's list, keeps the best stars, saves.
+  void setSceneIsWin(const std::string& levelName);
+  // Won stages of a progress text, as decimal text.
+  std::string GetSceneCount(const progress::ProgressText& text) const;
+  void Upload(const std::string& text);
+  progress::StageLists StageLists() const { return {scenes, allHiddenScenes, hardScene}; }
+  // A guest keeps the text in "VisitorData"; a signed-in player uploads it.
+  void SaveProgressAfterChange();
 
   // --- account
   void InitOrin();

@@ -2,9 +2,12 @@
 
 #include "core/manager_game.h"
 #include "core/new_touch.h"
+#include "core/node_muffler.h"
 #include "core/node_parts.h"
+#include "core/node_reflector.h"
 #include "core/node_sound.h"
 #include "core/node_wave.h"
+#include "core/node_weaver.h"
 #include "core/scene_seting.h"
 #include "core/use_time.h"
 #include "creator/panel_creator.h"
@@ -47,9 +50,12 @@ int UseLayersOf(const std::vector<eng::ObjectRef>& nodes) {
   return uses;
 }
 
-void SendToAll(const std::vector<eng::ObjectRef>& objects, std::string_view method) {
+// Calls `reset` on the component of kind T of every listed object that carries one.
+template <class T, class Reset>
+void ResetEach(const std::vector<eng::ObjectRef>& objects, Reset reset) {
   for (const eng::ObjectRef& o : objects)
-    if (o) eng::World::SendMessage(*o, method);
+    if (o)
+      if (T* node = o->GetComponent<T>()) reset(*node);
 }
 
 }  // namespace
@@ -213,9 +219,9 @@ void ManagerGame::ReloadLevel() {
   SetGameStage(GameStage::START);
   StartRoutine(waitResetUT());
   if (registry) {
-    SendToAll(registry->allNodeR, "resetReflectorDis");
-    SendToAll(registry->allNodeW, "resetReflectorDis");
-    SendToAll(registry->allNodeM, "ResetMuffler");
+    ResetEach<NodeReflector>(registry->allNodeR, [](NodeReflector& r) { r.resetReflectorDis(); });
+    ResetEach<NodeWeaver>(registry->allNodeW, [](NodeWeaver& w) { w.resetReflectorDis(); });
+    ResetEach<NodeMuffler>(registry->allNodeM, [](NodeMuffler& m) { m.ResetMuffler(); });
     registry->SetAllNodeCollider();
   }
   if (hud) hud->isReseting = false;

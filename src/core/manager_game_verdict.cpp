@@ -108,6 +108,8 @@ eng::Routine ManagerGame::WaitSetWin() {
   }
   outCameraNotWin = false;
   GamePlayWin();
+  // Creator and endless stages save no stage progress.
+  if (currentLevelName != "EditorToScenes" && currentLevelName != "Rand") setSceneIsWin(currentLevelName);
   registry->canShareTimeline = true;
 }
 

@@ -1,9 +1,11 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/node_kind.h"
+#include "core/progress_text.h"
 #include "platform/component.h"
 #include "platform/json/json.h"
 #include "platform/math.h"
@@ -37,7 +39,22 @@ class NodeT : public eng::Component {
   void addAudio(const std::string& noteName, eng::GameObject& node);
   void AddMoveChild(eng::GameObject& node, float x, float y);
 
+  // --- progress texts. A restore checks the whole text against this game's stage lists
+  // before it clears or writes anything; a refused text logs one line and changes nothing.
+  bool needToClear = false;  // the next restore clears the local progress first
+  // Reads and keeps a progress text for SetLoadUserInfo; false (logged) when it is refused.
+  bool LoadUserInfoJson(std::string_view text);
+  void SetLoadUserInfo();
+  void SetNeedToClear(bool need) { needToClear = need; }
+  // Whether two progress texts differ; nothing (logged) when either is refused.
+  std::optional<bool> CheckData(std::string_view first, std::string_view second);
+  void ResetOtherProgressKeys() { HandToClearLocatData(); }
+  void HandToClearLocatData();
+  void ClearLoad();
+
  private:
+  std::optional<progress::ProgressText> userProgress_;
+
   eng::GameObject* CreateNode(NodeKind kind, int useLayers, float x, float y);
 };
 

@@ -42,7 +42,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The sounds the game synthesises besides the notes (app/game_sounds.h).
+// The sounds the game synthesises besides the notes (core/game_sounds.h).
 const std::set<std::string, std::less<>> kGameSounds = {"Select",  "Enter",   "Exit",     "MenuMusic",
                                                         "MenuPad", "PlayMusic", "PlayPad"};
 

@@ -152,8 +152,6 @@ TEST(Ripplesong, HeadlessRunsTheSameStage) {
 }
 
 TEST(Ripplesong, ShippedStartSceneRenders) {
-  if (!fs::exists(fs::path(RS_TEST_DATA_DIR) / "scenes" / "LevelMain.json"))
-    GTEST_SKIP() << "data/scenes/LevelMain.json is not written yet";
   fs::path shot = TempPng("rs_start");
   Outcome run = Ripplesong({"--windowed", "--frames", "30", "--screenshot", shot.string()});
   ASSERT_EQ(run.exitCode, 0) << run.output;
@@ -163,6 +161,29 @@ TEST(Ripplesong, ShippedStartSceneRenders) {
   for (size_t i = 0; i < image.rgb.size(); i += 3 * 61) levels.insert(image.rgb[i] / 16);
   EXPECT_GT(levels.size(), 2u) << "the start scene drew one flat colour";
   fs::remove(shot);
+}
+
+// A shipped stage entered from the start scene shows its nodes, once their intro fade is over:
+// bright points on dark water.
+TEST(Ripplesong, EntersAShippedStageFromTheCommandLine) {
+  for (const char* stage : {"Level01Water", "h001"}) {
+    SCOPED_TRACE(stage);
+    fs::path shot = TempPng("rs_stage");
+    Outcome run = Ripplesong({"--headless", "--frames", "240", "--stage", stage, "--screenshot", shot.string()});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    eng::RgbImage image = ReadPng(shot);
+    ASSERT_FALSE(image.empty());
+    int bright = 0;
+    for (int y = 0; y < image.height; y += 2)
+      for (int x = 0; x < image.width; x += 2) bright += Brightness(image, x, y) > 180;
+    EXPECT_GT(bright, 20) << "no node drawn";
+    EXPECT_LT(bright, image.width * image.height / 40) << "the picture is not mostly dark water";
+    fs::remove(shot);
+  }
+  for (const char* bad : {"NoSuchStage", "h999", "../LevelMain"}) {
+    Outcome run = Ripplesong({"--headless", "--frames", "3", "--stage", bad});
+    EXPECT_EQ(run.exitCode, 3) << bad << ": " << run.output;
+  }
 }
 
 }  // namespace

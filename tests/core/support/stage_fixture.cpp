@@ -1,10 +1,12 @@
 #include "support/stage_fixture.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include <gtest/gtest.h>
 
-#include "platform/audio/clip.h"
+#include "core/game_sounds.h"
+#include "core/note_names.h"
 #include "platform/audio/clip_bank.h"
 #include "platform/json/json.h"
 #include "platform/services.h"
@@ -16,24 +18,36 @@ namespace {
 
 std::filesystem::path FixtureDataFolder() { return std::filesystem::path(__FILE__).parent_path().parent_path() / "fixtures"; }
 
-void InstallTestServices() {
+void InstallTestServices(const std::filesystem::path& prefsFile) {
   const auto scratch = std::filesystem::temp_directory_path() / "rs_core_tests";
   auto services = std::make_unique<eng::Services>(eng::Services{
       eng::Folders(scratch / "data", scratch / "cache", FixtureDataFolder()),
       eng::Settings::FromJsonText("{}"),
-      eng::Preferences::OpenInMemory(),
+      prefsFile.empty() ? eng::Preferences::OpenInMemory() : eng::Preferences::Open(prefsFile),
       eng::PlatformId::Other,
       eng::SystemLanguage::English,
   });
   eng::InstallServices(std::move(services));
 }
 
-// Short tones under the note names the test stages use.
-void AddNoteClips() {
-  for (const char* name : {"C4", "E4", "G4", "C5"}) {
-    if (eng::Clips().Find(name)) continue;
-    eng::Clips().Add(eng::MakeClip(name, std::vector<float>(2400, 0.25f)));
+// The game's own sound set, queued once per process; the notes come first and are ready
+// within a fraction of a second.
+void QueueSoundsOnce() {
+  const auto names = eng::Clips().Names();
+  if (std::find(names.begin(), names.end(), "C2") == names.end()) QueueGameSounds(eng::Clips());
+}
+
+// The note bank with every note: field "A2s" names the clip "A2#".
+std::string BanksTemplate() {
+  eng::Json audio = {{"type", "AllNodeAudio"}};
+  for (std::string_view note : NoteNames()) {
+    std::string field(note);
+    if (field.back() == '#') field.back() = 's';
+    audio[field] = std::string(note);
   }
+  eng::Json banks = {{"name", "Banks"},
+                     {"components", {audio, {{"type", "AllNodeTemplate"}, {"nodeSound", "Sound"}, {"SceneSetting", "Registry"}}}}};
+  return banks.dump();
 }
 
 std::string Vec(eng::Vec3 v) {
@@ -59,10 +73,6 @@ const char* const kSoundNode = R"({"name": "Sound", "tag": "NodeSound", "compone
   {"type": "NewTouch"}, {"type": "NodeSound"}, {"type": "NodeAnimator"}, {"type": "AddPath"},
   {"type": "AudioSource"}]})";
 
-const char* const kBanks = R"({"name": "Banks", "components": [
-  {"type": "AllNodeAudio", "C4": "C4", "E4": "E4", "G4": "G4", "C5": "C5"},
-  {"type": "AllNodeTemplate", "nodeSound": "Sound", "SceneSetting": "Registry"}]})";
-
 const char* const kHudController = R"({"layers": [{"defaultState": "GameMainIn", "states": [
   {"name": "GameMainIn", "length": 0.5}, {"name": "BgSideOut", "length": 0.5},
   {"name": "LoseOut", "length": 0.5}]}]})";
@@ -78,18 +88,18 @@ std::string SoundNodeEntry(const SoundNodeSpec& node) {
          {"type": "AddPath"}, {"type": "AudioSource", "clip": ")" + node.note + R"("}]})";
 }
 
-GameHarness::GameHarness() {
+GameHarness::GameHarness(const std::filesystem::path& prefsFile) {
   eng::SetLogEcho(false);
   logListener_ = eng::AddLogListener([this](eng::LogLevel level, std::string_view line) {
     if (level == eng::LogLevel::Error) errors_.emplace_back(line);
   });
-  InstallTestServices();
-  AddNoteClips();
+  InstallTestServices(prefsFile);
+  QueueSoundsOnce();
   data.Install(run.world());
   data.Scene("LevelMain", kStartScene);
   data.Template("Ripple", kRipple);
   data.Template("Sound", kSoundNode);
-  data.Template("Banks", kBanks);
+  data.Template("Banks", BanksTemplate());
   data.Template("Hud", R"({"name": "Hud", "tag": "PanelGame", "components": [{"type": "PanelGame"},
     {"type": "Animator", "controller": "Hud"}]})");
   data.Template("Win", R"({"name": "Win", "tag": "PanelWin"})");

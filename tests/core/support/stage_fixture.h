@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -19,11 +20,13 @@ struct SoundNodeSpec {
 };
 
 // The game on the headless backend: in-memory preferences, the start scene "LevelMain" with
-// the game manager, the UI manager, a camera at z 0, a ripple template and a node template
-// bank, and the challenge levels of tests/core/fixtures/text/Node.json.
+// the game manager, the UI manager, a camera at z 0, a ripple template, the note and node
+// template banks over the game's own sound set, and the challenge levels of
+// tests/core/fixtures/text/Node.json.
 class GameHarness {
  public:
-  GameHarness();
+  // Preferences in memory, or in the SQLite file given.
+  explicit GameHarness(const std::filesystem::path& prefsFile = {});
   ~GameHarness();
   GameHarness(const GameHarness&) = delete;
   GameHarness& operator=(const GameHarness&) = delete;

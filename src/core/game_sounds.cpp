@@ -1,11 +1,10 @@
-#include "app/game_sounds.h"
+#include "core/game_sounds.h"
 
 #include <array>
 
 #include "platform/audio/clip_bank.h"
 #include "platform/audio/synth.h"
 
-namespace app {
 namespace {
 
 constexpr double kNoteSeconds = 2.5;
@@ -47,5 +46,3 @@ void QueueGameSounds(eng::ClipBank& bank) {
   bank.AddPending("PlayMusic", Loop({.seed = 21, .rootMidi = 52, .bellsPerLoop = 4, .peak = 0.3f}));
   bank.AddPending("PlayPad", Loop({.seed = 22, .rootMidi = 40, .bellsPerLoop = 0, .peak = 0.35f}));
 }
-
-}  // namespace app

@@ -1,0 +1,82 @@
+#include <algorithm>
+
+#include "core/manager_game.h"
+#include "core/progress_text.h"
+#include "core/progress_writer.h"
+#include "core/scene_seting.h"
+#include "platform/log.h"
+#include "platform/object.h"
+#include "platform/services.h"
+#include "platform/world.h"
+#include "ui/item_level.h"
+#include "ui/level_list_filler.h"
+
+namespace {
+
+enum class StageList { Classic, Hidden, Challenge };
+
+}  // namespace
+
+std::string ManagerGame::SaveUserInfo(bool upload) {
+  userInfo = progress::WriteProgressText(eng::Prefs(), StageLists(), openId);
+  if (upload) Upload(userInfo);
+  return userInfo;
+}
+
+void ManagerGame::SaveProgressAfterChange() {
+  if (isvisitor) {
+    eng::Prefs().SetString(progress::kVisitorData, SaveUserInfo(false));
+  } else {
+    SaveUserInfo(true);
+  }
+}
+
+void ManagerGame::Upload(const std::string& text) {
+  eng::LogInfo("开始上传" + std::to_string(static_cast<int>(m_state)));
+  // The service client offers no cloud save yet: the device keeps the progress, and the next
+  // upload after a sign-in carries it.
+  eng::LogWarning("cloud save unavailable: " + std::to_string(text.size()) + " bytes of progress stay on the device");
+}
+
+void ManagerGame::setSceneIsWin(const std::string& levelName) {
+  auto* cell = thisItemLevel ? thisItemLevel->GetComponent<ItemLevel>() : nullptr;
+  SceneSeting* registry = SceneSeting::Instance();
+  StageList which = StageList::Challenge;
+  if (cell && cell->isHidden) {
+    which = StageList::Hidden;
+  } else if (!registry || registry->GetOpenSceneName() != "OfficialScene") {
+    which = StageList::Classic;
+  }
+  const std::vector<std::string>& list =
+      which == StageList::Hidden ? allHiddenScenes : which == StageList::Classic ? scenes : hardScene;
+  const auto won = std::find(list.begin(), list.end(), levelName);
+  if (won != list.end()) {
+    const auto next = won + 1;
+    eng::Preferences& prefs = eng::Prefs();
+    if (next != list.end() && !prefs.HasKey(progress::IsWinKey(*next))) {
+      switch (which) {
+        case StageList::Classic:
+          if (LevelScene* classic = LevelScene::Instance()) classic->addData(*next);
+          break;
+        case StageList::Challenge:
+          if (HardPanelSV* challenge = HardPanelSV::Instance()) challenge->addData(*next);
+          break;
+        case StageList::Hidden:
+          if (prefs.GetInt(progress::kAllHideOpenScene) < prefs.GetInt(progress::kAllowOpenHide))
+            if (HiddenLevelScene* hidden = HiddenLevelScene::Instance()) hidden->addData(*next);
+          break;
+      }
+    }
+    for (eng::GameObject* item : world().FindAllWithTag("ItemLevel")) {
+      auto* stageCell = item->GetComponent<ItemLevel>();
+      if (!stageCell) continue;
+      if (next != list.end()) stageCell->setIsWin(*next);
+      stageCell->getSceneStar(levelName);
+    }
+  }
+  SaveProgressAfterChange();
+}
+
+std::string ManagerGame::GetSceneCount(const progress::ProgressText& text) const {
+  return std::to_string(progress::CountWonStages(text));
+}

@@ -1,0 +1,57 @@
+#include "core/manager_game.h"
+#include "core/node_t.h"
+#include "core/progress_restore.h"
+#include "platform/log.h"
+#include "platform/services.h"
+
+namespace {
+
+void Refuse(const std::string& error) { eng::LogError("progress text refused: " + error); }
+
+}  // namespace
+
+bool NodeT::LoadUserInfoJson(std::string_view text) {
+  eng::LogInfo("设置比本地string：" + std::string(text));
+  std::string error;
+  userProgress_ = progress::ReadProgressText(text, error);
+  if (!userProgress_) Refuse(error);
+  return userProgress_.has_value();
+}
+
+void NodeT::SetLoadUserInfo() {
+  eng::LogInfo("设置本地信息");
+  ManagerGame* manager = ManagerGame::Instance();
+  if (!manager) return eng::LogError("a progress text can be restored only while the game manager runs");
+  if (!userProgress_) return eng::LogError("no progress text was taken to restore");
+  const progress::StageLists lists = manager->StageLists();
+  std::string error;
+  // Everything is checked before the store is touched: a foreign text must not clear it.
+  if (!progress::FitsStageLists(*userProgress_, lists, error)) return Refuse(error);
+  eng::Preferences& prefs = eng::Prefs();
+  if (prefs.GetString(progress::kLocalOpenId) != userProgress_->openId || needToClear) {
+    eng::LogInfo("本地Id与线上存档不同");
+    ResetOtherProgressKeys();
+  }
+  progress::ApplyProgressText(prefs, lists, *userProgress_);
+  needToClear = false;
+  manager->SaveProgressAfterChange();
+}
+
+std::optional<bool> NodeT::CheckData(std::string_view first, std::string_view second) {
+  std::string error;
+  const auto a = progress::ReadProgressText(first, error);
+  const auto b = a ? progress::ReadProgressText(second, error) : std::nullopt;
+  if (!a || !b) {
+    Refuse(error);
+    return std::nullopt;
+  }
+  return progress::ProgressDiffers(*a, *b);
+}
+
+void NodeT::HandToClearLocatData() {
+  if (ManagerGame* manager = ManagerGame::Instance()) progress::ClearLocalProgress(eng::Prefs(), manager->StageLists());
+}
+
+void NodeT::ClearLoad() {
+  if (ManagerGame* manager = ManagerGame::Instance()) progress::FreshStart(eng::Prefs(), manager->StageLists());
+}

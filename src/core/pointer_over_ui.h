@@ -1,0 +1,9 @@
+#pragma once
+
+namespace eng {
+class World;
+}
+
+// Whether the pointer lies over a UI element that blocks input: on the phones the first
+// touch's finger counts, elsewhere the pointer.
+bool PointerOverUi(eng::World& world);

@@ -1,0 +1,65 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/component.h"
+#include "platform/handle.h"
+#include "platform/ui/ui_list_view.h"
+
+// One cell record of a stage list: the label and, for cells added after a win and for
+// challenge cells, the stage name.
+struct LevelCellDto {
+  std::string Message;
+  std::string nameLevel;
+};
+
+// What the three stage list fillers share: the list's cell records, handed to its list view,
+// and the counter of open stages that a win raises by one, never beyond the list.
+class LevelListFiller : public eng::Component {
+ public:
+  std::vector<LevelCellDto> cellData;
+  eng::Handle<eng::UiListView> scrollView;  // the list view showing the cells
+  int tempCount = 0;                        // the counter value last read
+
+ protected:
+  // The counter as stored, kept in tempCount; true while the list may still grow by one.
+  bool MayGrow(std::string_view counter, const std::vector<std::string>& names);
+  void UpdateData();
+};
+
+// The classic list ("AllOpenScene", ManagerGame::scenes).
+class LevelScene : public LevelListFiller {
+ public:
+  static LevelScene* Instance() { return instance_.get(); }
+  void OnCreate() override { instance_ = this; }
+  void OnFirstFrame() override;
+  // After a win: one more classic stage open, `next` appended.
+  void addData(const std::string& next);
+
+ private:
+  static inline eng::Handle<LevelScene> instance_;
+};
+
+// The challenge list ("AllHardOpenScene", ManagerGame::hardScene); labels drop the key's "h".
+class HardPanelSV : public LevelListFiller {
+ public:
+  static HardPanelSV* Instance() { return instance_.get(); }
+  void OnCreate() override { instance_ = this; }
+  void OnFirstFrame() override;
+  void addData(const std::string& next);
+
+ private:
+  static inline eng::Handle<HardPanelSV> instance_;
+};
+
+// The hidden list ("AllHideOpenScene", ManagerGame::allHiddenScenes, within "AllowOpenHide").
+class HiddenLevelScene : public LevelListFiller {
+ public:
+  static HiddenLevelScene* Instance() { return instance_.get(); }
+  void OnCreate() override { instance_ = this; }
+  void addData(const std::string& next);
+
+ private:
+  static inline eng::Handle<HiddenLevelScene> instance_;
+};
