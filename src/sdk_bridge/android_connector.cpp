@@ -1,32 +1,18 @@
 #include "sdk_bridge/android_connector.h"
 
-#include <dlfcn.h>
-
-#include <stdexcept>
+#include "platform/native_library.h"
 
 namespace Tavi {
 namespace {
 
-constexpr const char* kLibrary = "TaviAdapter";
-
-void* Library() {
-  static void* handle = nullptr;
-  if (!handle) handle = dlopen("libTaviAdapter.so", RTLD_NOW);
-  if (!handle)
-    throw std::runtime_error(std::string("Unable to load DLL '") + kLibrary + "': The specified module could not be found.");
-  return handle;
+eng::NativeLibrary& Library() {
+  static eng::NativeLibrary library("TaviAdapter");
+  return library;
 }
 
-// Binds an entry once; its address is kept for the rest of the run.
 template <class Fn>
 Fn Entry(Fn& slot, const char* name) {
-  if (!slot) {
-    void* address = dlsym(Library(), name);
-    if (!address)
-      throw std::runtime_error(std::string("Unable to find an entry point named '") + name + "' in '" + kLibrary + "'.");
-    slot = reinterpret_cast<Fn>(address);
-  }
-  return slot;
+  return Library().Entry(slot, name);
 }
 
 }  // namespace

@@ -1,32 +1,18 @@
 #include "service_client/orin_native.h"
 
-#include <dlfcn.h>
-
-#include <stdexcept>
-#include <string>
+#include "platform/native_library.h"
 
 namespace Orin::native {
 namespace {
 
-constexpr const char* kLibrary = "orin";
-
-void* Library() {
-  static void* handle = nullptr;
-  if (!handle) handle = dlopen("liborin.so", RTLD_NOW);
-  if (!handle)
-    throw std::runtime_error(std::string("Unable to load DLL '") + kLibrary + "': The specified module could not be found.");
-  return handle;
+eng::NativeLibrary& Library() {
+  static eng::NativeLibrary library("orin");
+  return library;
 }
 
 template <class Fn>
 Fn Entry(Fn& slot, const char* name) {
-  if (!slot) {
-    void* address = dlsym(Library(), name);
-    if (!address)
-      throw std::runtime_error(std::string("Unable to find an entry point named '") + name + "' in '" + kLibrary + "'.");
-    slot = reinterpret_cast<Fn>(address);
-  }
-  return slot;
+  return Library().Entry(slot, name);
 }
 
 }  // namespace
