@@ -4,6 +4,7 @@
 
 #include "platform/component.h"
 #include "platform/log.h"
+#include "support/log_capture.h"
 #include "platform/targets.h"
 
 namespace eng::anim_test {
@@ -30,28 +31,6 @@ class Rect : public Component, public AnchoredTarget {
   void SetAnchored(Vec2 a) override { anchored = a; }
 };
 
-// Collects warning and error lines while alive and keeps them off stderr.
-class LogLines {
- public:
-  LogLines() {
-    SetLogEcho(false);
-    id_ = AddLogListener([this](LogLevel level, std::string_view text) {
-      if (level == LogLevel::Warning) warnings.emplace_back(text);
-      if (level == LogLevel::Error) errors.emplace_back(text);
-    });
-  }
-  ~LogLines() {
-    RemoveLogListener(id_);
-    SetLogEcho(true);
-  }
-  LogLines(const LogLines&) = delete;
-  LogLines& operator=(const LogLines&) = delete;
-
-  std::vector<std::string> warnings;
-  std::vector<std::string> errors;
-
- private:
-  int id_ = 0;
-};
+using test::LogLines;
 
 }  // namespace eng::anim_test
