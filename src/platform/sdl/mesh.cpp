@@ -7,6 +7,7 @@
 
 #include "platform/render/raster_canvas.h"
 #include "platform/render/sprite_kind.h"
+#include "platform/render/sprite_recipe.h"
 #include "platform/sdl/color_bytes.h"
 
 namespace eng {
@@ -222,32 +223,13 @@ void AddRoundedRect(Mesh& mesh, Vec2 min, Vec2 max, float cornerRadius, Color co
 }
 
 void AddSprite(Mesh& mesh, const DrawRect& rect, SpriteKind kind) {
-  Vec2 size = rect.max - rect.min;
-  float shorter = std::min(size.x, size.y);
-  Vec2 center = (rect.min + rect.max) * 0.5f;
-  switch (kind) {
-    case SpriteKind::Flat:
-      AddRoundedRect(mesh, rect.min, rect.max, rect.cornerRadius, rect.color);
-      break;
-    case SpriteKind::Round:
-      AddRoundedRect(mesh, rect.min, rect.max, shorter * 0.5f, rect.color);
-      break;
-    case SpriteKind::Circle:
-      AddRadial(mesh, center, size.x * 0.5f, size.y * 0.5f, 0, 0, rect.color);
-      break;
-    case SpriteKind::Ring:
-      AddRadial(mesh, center, size.x * 0.5f, size.y * 0.5f, std::max(1.0f, shorter * 0.1f), 0, rect.color);
-      break;
-    case SpriteKind::Glow:
-      AddRadial(mesh, center, size.x * 0.5f, size.y * 0.5f, 0, 1, rect.color);
-      break;
-    case SpriteKind::Panel: {
-      float corner = std::max(rect.cornerRadius, shorter * 0.12f);
-      float rim = std::max(1.0f, shorter * 0.04f);
-      Color rimColor = Lerp(rect.color, Color{1, 1, 1, rect.color.a}, 0.35f);
-      AddRoundedRect(mesh, rect.min, rect.max, corner, rect.color);
-      AddRoundedRect(mesh, rect.min, rect.max, corner, rimColor, rim);
-      break;
+  for (const SpritePart& part : SpriteRecipe(rect, kind)) {
+    if (part.kind == SpritePart::Kind::RoundedRect) {
+      AddRoundedRect(mesh, part.min, part.max, part.cornerRadius, part.color, part.rimWidth);
+    } else {
+      Vec2 size = part.max - part.min;
+      AddRadial(mesh, (part.min + part.max) * 0.5f, size.x * 0.5f, size.y * 0.5f, part.ringWidth, part.softness,
+                part.color);
     }
   }
 }
