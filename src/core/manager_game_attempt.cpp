@@ -1,5 +1,6 @@
 #include <sstream>
 
+#include "core/corner_zones.h"
 #include "core/manager_game.h"
 #include "core/new_touch.h"
 #include "core/node_muffler.h"
@@ -88,10 +89,7 @@ eng::Vec3 ManagerGame::PointerWorldPoint() const {
 
 void ManagerGame::ArmOnPress(eng::Vec3 p) {
   if (isIPhoneX && !(p.y > -7.8f)) return;
-  const float cx = cameraSceneToWorld.x, cy = cameraSceneToWorld.y;
-  const bool topRight = p.x > cx - 7 && p.y > cy - 3;
-  const bool topLeft = p.x < -(cx - 6) && p.y > cy - 3;
-  if (topRight || topLeft) {
+  if (InCornerZone(p, cameraSceneToWorld)) {
     pickWavePrepare = false;
   } else if (!DemonstrationPlaying() && !world().ExistsTag("PanelHelp")) {
     pickWavePrepare = true;
