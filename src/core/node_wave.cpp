@@ -10,6 +10,7 @@
 #include "creator/panel_creator.h"
 #include "platform/anim/tweens.h"
 #include "platform/component_type.h"
+#include "platform/json/number_text.h"
 #include "platform/log.h"
 #include "platform/object.h"
 #include "platform/render/camera.h"
@@ -91,7 +92,7 @@ void NodeWave::OnTouchNode(eng::GameObject& node) {
     const bool sameBeat = target->layered ? SameBeatLayered(previous, current) : SameBeatUnlimited(previous, current);
     if (!target->layered) {
       std::ostringstream line;
-      line << "偏差：" << 0.2 << "--比较--1:" << current << "--2:" << previous;
+      line << "偏差：" << 0.2 << "--比较--1:" << eng::FormatTextNumber(current) << "--2:" << eng::FormatTextNumber(previous);
       eng::LogInfo(line.str());
     }
     if (sameBeat) registry->sceneNodeNum -= 1;

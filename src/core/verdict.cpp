@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "core/time_tolerance.h"
+#include "platform/json/number_text.h"
 
 namespace {
 
@@ -49,8 +50,9 @@ Verdict JudgeAttempt(const std::vector<const HitRecord*>& nodes, float nodePlayC
 int StarsFor(float rightCount, float nodePlayCount) { return Ratio(rightCount, nodePlayCount) < 1.0f ? 1 : 3; }
 
 std::string VerdictLogLine(const Verdict& verdict, float nodePlayCount) {
+  // Numbers in the general form with 7 significant digits, as the game's logs always had them.
   std::ostringstream line;
-  line << verdict.rightCount << "--" << nodePlayCount << "对率" << Ratio(verdict.rightCount, nodePlayCount) << "判断"
-       << (verdict.orderRight ? "True" : "False");
+  line << eng::FormatTextNumber(verdict.rightCount) << "--" << eng::FormatTextNumber(nodePlayCount) << "对率"
+       << eng::FormatTextNumber(Ratio(verdict.rightCount, nodePlayCount)) << "判断" << (verdict.orderRight ? "True" : "False");
   return line.str();
 }
