@@ -100,6 +100,9 @@ TEST(Verdict, LogLineJoinsItsPartsWithoutSpaces) {
   v.rightCount = 3;
   v.orderRight = true;
   EXPECT_EQ(VerdictLogLine(v, 4), "3--4对率0.75判断True");
+  v.rightCount = 2;
+  v.orderRight = false;
+  EXPECT_EQ(VerdictLogLine(v, 3), "2--3对率0.6666667判断False") << "seven significant digits";
 }
 
 }  // namespace
