@@ -69,6 +69,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (error.empty()) __builtin_trap();
     return 0;
   }
+  // A raw NUL byte is no JSON anywhere, so a text holding one must never parse.
+  if (bytes.find('\0') != std::string_view::npos) __builtin_trap();
   eng::StrictReader reader;
   Walk(reader.Root(document));
 

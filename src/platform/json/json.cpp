@@ -22,6 +22,11 @@ std::string_view WhatOf(std::string_view message) {
 }  // namespace
 
 bool ParseJson(std::string_view text, Json& out, std::string& error) {
+  // The parser stops at a NUL byte as at the end of input, which would let trailing text in.
+  if (const std::size_t nul = text.find('\0'); nul != std::string_view::npos) {
+    error = JsonErrorLine(text, nul, "a NUL byte is not allowed in JSON text");
+    return false;
+  }
   if (auto breach = FindJsonLimitBreach(text)) {
     error = std::move(*breach);
     return false;

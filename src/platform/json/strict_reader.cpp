@@ -223,6 +223,19 @@ void StrictReader::Fail(const JsonView& at, std::string_view message) {
   failed_ = true;
   const std::string place = at.Path().empty() ? std::string("document") : at.Path();
   error_ = place + ": " + std::string(message);
+  // Messages may quote names from the document; an error stays one printable log line.
+  std::string printable;
+  for (unsigned char c : error_) {
+    if (c < 0x20 || c == 0x7F) {
+      static constexpr char kHex[] = "0123456789ABCDEF";
+      printable += "\\x";
+      printable += kHex[c >> 4];
+      printable += kHex[c & 15];
+    } else {
+      printable += static_cast<char>(c);
+    }
+  }
+  error_ = std::move(printable);
 }
 
 }  // namespace eng

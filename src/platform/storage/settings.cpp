@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "platform/json/json.h"
 #include "platform/log.h"
 #include "platform/storage/file_read.h"
 #include "platform/storage/text_safety.h"
@@ -69,8 +70,9 @@ Settings::Value Guess(std::string_view text) {
 
 Settings Settings::FromJsonText(std::string_view text, std::string_view origin) {
   Settings settings;
-  auto json = nlohmann::ordered_json::parse(text.begin(), text.end(), nullptr, false);
-  if (json.is_discarded() || !json.is_object()) {
+  Json json;
+  std::string parseError;
+  if (!ParseJson(text, json, parseError) || !json.is_object()) {
     LogError("settings: " + PrintableForLog(origin) + " is not a JSON object; using built-in defaults");
     return settings;
   }

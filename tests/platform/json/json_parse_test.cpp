@@ -58,6 +58,8 @@ TEST(ParseJson, RefusesWithOneLineNamingThePlace) {
       {"\"a\nb\"", "line 1, column 3"},
       {"[0x1A]", "line 1, column 3"},
       {Nested(kMaxJsonDepth + 1), "line 1, column 257"},
+      // The parser would stop at the NUL as at the end of input and take the trailing text.
+      {std::string("{\"a\":1}\0zz", 10), "line 1, column 8"},
   };
   for (const RefusalCase& c : cases) {
     Json doc = "untouched";

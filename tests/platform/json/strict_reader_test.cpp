@@ -110,6 +110,14 @@ TEST(StrictReader, QuotesLongAndHostileTextsSafely) {
             "v: expected an integer, got string \"\\\"" + std::string(36, 'a') + "...");
 }
 
+TEST(StrictReader, ErrorsQuotingTheDocumentStayOneLine) {
+  const Json doc = Json::parse("{\"a\\nb\": 1}");
+  StrictReader reader;
+  const JsonView root = reader.Root(doc);
+  reader.Fail(root, "unexpected member \"" + doc.begin().key() + "\"");
+  EXPECT_EQ(reader.Error(), "document: unexpected member \"a\\x0Ab\"");
+}
+
 TEST(StrictReader, OptionalMembersMayBeAbsentButNotWrong) {
   const Json doc = Parse(R"({"present":"text","wrong":7})");
   StrictReader reader;

@@ -36,7 +36,8 @@ TEST(Settings, MembersOfOtherTypesAreLeftOutOneLineEach) {
 }
 
 TEST(Settings, TextThatIsNotAnObjectGivesEmptySettingsAndOneLine) {
-  for (const char* text : {"", "[1, 2]", "{\"a\": 1", "\"text\"", "{\"a\": \"\xFF\"}"}) {
+  for (std::string text : {std::string(""), std::string("[1, 2]"), std::string("{\"a\": 1"), std::string("\"text\""),
+                           std::string("{\"a\": \"\xFF\"}"), std::string("{\"a\":1}\0zz", 10)}) {
     SCOPED_TRACE(text);
     ErrorCapture errors;
     Settings settings = Settings::FromJsonText(text);
