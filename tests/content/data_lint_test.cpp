@@ -9,21 +9,33 @@
 #include "core/add_path.h"
 #include "core/all_node_audio.h"
 #include "core/all_node_template.h"
+#include "core/anchor.h"
+#include "core/bad_node.h"
+#include "core/can_move_wave.h"
 #include "core/dont_destory.h"
+#include "core/extend_can_move.h"
+#include "core/game_sounds.h"
 #include "core/manager_game.h"
+#include "core/music_manager.h"
 #include "core/new_touch.h"
 #include "core/node_animation_seting.h"
 #include "core/node_animator.h"
+#include "core/node_muffler.h"
 #include "core/node_parts.h"
+#include "core/node_reflector.h"
 #include "core/node_sound.h"
 #include "core/node_t.h"
 #include "core/node_wave.h"
+#include "core/node_weaver.h"
 #include "core/note_names.h"
 #include "core/scene_seting.h"
 #include "core/use_time.h"
+#include "creator/creator_can_move.h"
 #include "creator/get_node_use_time.h"
+#include "platform/anim/animation_controller.h"
 #include "platform/anim/animator.h"
 #include "platform/anim/controller_parser.h"
+#include "platform/audio/clip_bank.h"
 #include "platform/component_type.h"
 #include "platform/object.h"
 #include "platform/physics/collider.h"
@@ -42,9 +54,38 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The sounds the game synthesises besides the notes (core/game_sounds.h).
-const std::set<std::string, std::less<>> kGameSounds = {"Select",  "Enter",   "Exit",     "MenuMusic",
-                                                        "MenuPad", "PlayMusic", "PlayPad"};
+// Every clip name the game synthesises, as its own sound set names them.
+std::set<std::string, std::less<>> GameSounds() {
+  eng::ClipBank bank;
+  QueueGameSounds(bank);
+  const std::vector<std::string> names = bank.Names();
+  return {names.begin(), names.end()};
+}
+
+// What a node kind's template carries besides its layers: its tag, its descriptor's type, and
+// whether its first layer emits ripples (and so needs the path marker).
+struct NodeKindParts {
+  const char* kind;
+  const char* tag;
+  const char* nodeType;
+  bool emits;
+  const eng::TemplateRef AllNodeTemplate::*unlimited;
+  const eng::TemplateRef AllNodeTemplate::*layered[3];
+};
+
+const NodeKindParts kPlacedKinds[] = {
+    {"reflector", "NodeReflector", "Reflector", true, &AllNodeTemplate::nodeReflector,
+     {&AllNodeTemplate::no1nodeReflector, &AllNodeTemplate::no2nodeReflector, &AllNodeTemplate::no3nodeReflector}},
+    {"muffler", "NodeMuffler", "Muffler", false, &AllNodeTemplate::nodeMuffler,
+     {&AllNodeTemplate::no1nodeMuffler, &AllNodeTemplate::no2nodeMuffler, &AllNodeTemplate::no3nodeMuffler}},
+};
+
+bool HasKindComponent(eng::GameObject& object, std::string_view tag) {
+  if (tag == "NodeReflector") return object.GetComponent<NodeReflector>() != nullptr;
+  if (tag == "NodeMuffler") return object.GetComponent<NodeMuffler>() != nullptr;
+  if (tag == "NodeWeaver") return object.GetComponent<NodeWeaver>() != nullptr;
+  return false;
+}
 
 std::vector<std::string> DataNames(const std::string& folder) {
   std::vector<std::string> names;
@@ -148,28 +189,30 @@ class DataLint : public ::testing::Test {
     EXPECT_EQ(descriptor->useTime, 0) << where;
     EXPECT_EQ(descriptor->type, "Normal") << where;
     EXPECT_NE(node.GetComponent<AddPath>(), nullptr) << where << " would not answer the player's ripple";
-    ExpectStates(node, {"Trigger"}, where);
+    ExpectStates(node, {"Trigger", "Standby", "StandbyFloat"}, where);
     for (const char* child : {"InNode", "InNodeShadow", "NodeNo1", "NodeNo1Shadow"})
       ExpectColoured(node.Find(child), where + "/" + child);
   }
 
-  void ExpectLayeredSoundNode(eng::GameObject& root, int layers, const std::string& where) {
+  // The layer objects, their links, colliders and shadows, as the use layers read them.
+  void ExpectLayerChain(eng::GameObject& root, int layers, std::string_view tag, const std::string& where) {
     static const char* const kLayers[] = {"NodeNo1", "NodeNo1/NodeNo2", "NodeNo1/NodeNo2/NodeNo3"};
     static const char* const kShadows[] = {"NodeNo1Shadow", "NodeNo1Shadow/NodeNo2Shadow",
                                            "NodeNo1Shadow/NodeNo2Shadow/NodeNo3Shadow"};
     auto* descriptor = root.GetComponent<GetNodeUseTime>();
     ASSERT_NE(descriptor, nullptr) << where;
     EXPECT_EQ(descriptor->useTime, layers) << where;
-    EXPECT_EQ(descriptor->type, "Normal") << where;
-    ExpectStates(root, {"Standby", "No1Open", "No2Open", "No3Open", "Trigger"}, where);
+    ExpectStates(root, {"Standby", "StandbyFloat", "No1Open", "No2Open", "No3Open"}, where);
     for (int k = 1; k <= layers; ++k) {
       const std::string at = where + "/" + kLayers[k - 1];
       eng::GameObject* layer = root.Find(kLayers[k - 1]);
       ASSERT_NE(layer, nullptr) << at << " is missing";
-      ExpectSoundParts(*layer, at);
+      EXPECT_TRUE(layer->CompareTag(tag)) << at;
       ExpectColoured(layer, at);
       EXPECT_EQ(UseLayerOf(*layer), k) << at;
-      EXPECT_EQ(layer->GetComponent<eng::Collider>()->enabled, k == 1) << at << ": only the first layer starts open";
+      auto* trigger = layer->GetComponent<eng::Collider>();
+      ASSERT_NE(trigger, nullptr) << at << " has no trigger";
+      EXPECT_EQ(trigger->enabled, k == 1) << at << ": only the first layer starts open";
       ExpectColoured(root.Find(kShadows[k - 1]), where + "/" + kShadows[k - 1]);
       eng::GameObject* next = k < layers ? root.Find(kLayers[k]) : nullptr;
       if (auto* first = layer->GetComponent<UseTime>()) {
@@ -182,6 +225,65 @@ class DataLint : public ::testing::Test {
     if (layers < 3) {
       EXPECT_EQ(root.Find(kLayers[layers]), nullptr) << where << " has more layers than it says";
     }
+  }
+
+  void ExpectLayeredSoundNode(eng::GameObject& root, int layers, const std::string& where) {
+    ExpectLayerChain(root, layers, "NodeSound", where);
+    EXPECT_EQ(root.GetComponent<GetNodeUseTime>()->type, "Normal") << where;
+    ExpectStates(root, {"Trigger"}, where);
+    eng::GameObject* layer = &root;
+    for (const char* name : {"NodeNo1", "NodeNo2", "NodeNo3"}) {
+      layer = layer->Find(name);
+      if (!layer) break;
+      ExpectSoundParts(*layer, where + "/" + name);
+    }
+  }
+
+  // The parts the intro fades in and the rings it switches on, on an unlimited node or on a
+  // layered node's first layer and shadow.
+  void ExpectIntroParts(eng::GameObject& root, const std::string& where) {
+    for (const char* part : {"NodeNo1", "NodeNo1Shadow", "NodeNo1/FxRingHalo", "NodeNo1/ParRing", "NodeNo1Shadow/ParRingShadow"})
+      ExpectColoured(root.Find(part), where + "/" + part);
+  }
+
+  void ExpectUnlimitedKindNode(eng::GameObject& node, const NodeKindParts& kind, const std::string& where) {
+    EXPECT_TRUE(node.CompareTag(kind.tag)) << where;
+    EXPECT_NE(node.GetComponent<eng::Collider>(), nullptr) << where << " has no trigger";
+    EXPECT_TRUE(HasKindComponent(node, kind.tag)) << where << " lacks its kind";
+    if (kind.nodeType) {
+      auto* descriptor = node.GetComponent<GetNodeUseTime>();
+      ASSERT_NE(descriptor, nullptr) << where;
+      EXPECT_EQ(descriptor->useTime, 0) << where;
+      EXPECT_EQ(descriptor->type, kind.nodeType) << where;
+    }
+    if (kind.emits) {
+      EXPECT_NE(node.GetComponent<AddPath>(), nullptr) << where << " would emit nothing";
+    }
+    ExpectStates(node, {"Trigger", "Standby", "StandbyFloat"}, where);
+    ExpectIntroParts(node, where);
+  }
+
+  void ExpectLayeredKindNode(eng::GameObject& root, const NodeKindParts& kind, int layers, const std::string& where) {
+    ExpectLayerChain(root, layers, kind.tag, where);
+    EXPECT_EQ(root.GetComponent<GetNodeUseTime>()->type, kind.nodeType) << where;
+    ExpectIntroParts(root, where);
+    eng::GameObject* layer = &root;
+    for (const char* name : {"NodeNo1", "NodeNo2", "NodeNo3"}) {
+      layer = layer->Find(name);
+      if (!layer) break;
+      EXPECT_TRUE(HasKindComponent(*layer, kind.tag)) << where << "/" << name << " lacks its kind";
+      // Deeper layers emit at every use anyway: a marker there would emit twice.
+      const bool wantsMarker = kind.emits && layer->parent() == &root;
+      EXPECT_EQ(layer->GetComponent<AddPath>() != nullptr, wantsMarker) << where << "/" << name << " path marker";
+    }
+  }
+
+  AllNodeTemplate* TemplateBank() {
+    ManagerGame* manager = StartSceneManager();
+    eng::GameObject* banks = manager ? BuildTemplate(manager->allNodeAndAudio.name) : nullptr;
+    auto* bank = banks ? banks->GetComponent<AllNodeTemplate>() : nullptr;
+    EXPECT_NE(bank, nullptr) << "no node template bank";
+    return bank;
   }
 
   ManagerGame* StartSceneManager() {
@@ -200,13 +302,22 @@ class DataLint : public ::testing::Test {
     return stages;
   }
 
+  std::vector<std::string> HiddenStages() {
+    ManagerGame* manager = StartSceneManager();
+    std::vector<std::string> stages;
+    if (!manager) return stages;
+    for (const auto* chapter : {&manager->waterHiddenLevels, &manager->forestHiddenLevels, &manager->starHiddenLevels,
+                                &manager->snowHiddenLevels})
+      stages.insert(stages.end(), chapter->begin(), chapter->end());
+    return stages;
+  }
+
   eng::Folders folders;
   eng::World world;
 };
 
 TEST_F(DataLint, EveryNamedTemplateClipAndControllerExists) {
-  std::set<std::string, std::less<>> clips(kGameSounds);
-  clips.insert(NoteNames().begin(), NoteNames().end());
+  const std::set<std::string, std::less<>> clips = GameSounds();
   const auto walk = [&](auto& self, const eng::ObjectSpec& spec, const std::string& file) -> void {
     for (const eng::ComponentSpec& component : spec.components) {
       for (auto it = component.fields.begin(); it != component.fields.end(); ++it) {
@@ -334,6 +445,8 @@ TEST_F(DataLint, InStagePanelHasTheStatesTheGameWaitsFor) {
 
 TEST_F(DataLint, EveryStageSceneHasItsRegistryDemonstrationAndWholeNodes) {
   std::vector<std::string> scenes = ClassicStages();
+  const std::vector<std::string> hidden = HiddenStages();
+  scenes.insert(scenes.end(), hidden.begin(), hidden.end());
   scenes.push_back("OfficialScene");
   scenes.push_back("EditorToScenes");
   for (const std::string& scene : scenes) {
@@ -354,10 +467,31 @@ TEST_F(DataLint, EveryStageSceneHasItsRegistryDemonstrationAndWholeNodes) {
     const bool builtFromText = scene == "OfficialScene" || scene == "EditorToScenes";
     EXPECT_EQ(nodes.empty(), builtFromText) << scene;
     for (eng::GameObject* node : nodes) {
-      ExpectUnlimitedSoundNode(*node, scene + "/" + node->name());
+      if (node->parent()) {
+        // A layer of a layered node: the first one carries the note and the records.
+        eng::GameObject* root = node->Root();
+        if (node->parent() != root) continue;
+        auto* descriptor = root->GetComponent<GetNodeUseTime>();
+        ExpectLayeredSoundNode(*root, descriptor ? descriptor->useTime : 0, scene + "/" + root->name());
+      } else {
+        ExpectUnlimitedSoundNode(*node, scene + "/" + node->name());
+      }
       auto* record = node->GetComponent<NewTouch>();
       EXPECT_FALSE(record->rightTimes.empty()) << scene << "/" << node->name() << " expects no note";
       EXPECT_EQ(record->rightTimes.size(), record->rightNodeNum.size()) << scene << "/" << node->name();
+      // A movable node's place is the anchor named after it.
+      if (node->GetComponent<ExtendCanMove>()) {
+        const auto anchors = Tagged(roots, "Anchor");
+        const bool held = std::any_of(anchors.begin(), anchors.end(),
+                                      [&](eng::GameObject* a) { return a->name() == node->name() + "Anchor"; });
+        EXPECT_TRUE(held) << scene << "/" << node->name() << " moves but no anchor holds its place";
+      }
+    }
+    for (const NodeKindParts& kind : kPlacedKinds)
+      for (eng::GameObject* piece : Tagged(roots, kind.tag)) ExpectUnlimitedKindNode(*piece, kind, scene + "/" + piece->name());
+    for (eng::GameObject* anchor : Tagged(roots, "Anchor")) {
+      EXPECT_NE(anchor->GetComponent<Anchor>(), nullptr) << scene << "/" << anchor->name();
+      EXPECT_FLOAT_EQ(anchor->position().z, -1) << scene << "/" << anchor->name() << " is off the nodes' depth";
     }
   }
 }
@@ -369,6 +503,140 @@ TEST_F(DataLint, ClassicStageNamesSortIntoThePlayOrderOfTheChapters) {
   EXPECT_EQ(sorted, chapters) << "the sorted list is the progress order";
   const std::vector<std::string> files = DataNames("scenes");
   for (const std::string& stage : chapters) EXPECT_TRUE(std::binary_search(files.begin(), files.end(), stage)) << stage;
+  const std::vector<std::string> hidden = HiddenStages();
+  std::vector<std::string> sortedHidden = hidden;
+  std::sort(sortedHidden.begin(), sortedHidden.end());
+  EXPECT_EQ(sortedHidden, hidden) << "the sorted hidden list is their opening order";
+  for (const std::string& stage : hidden) EXPECT_TRUE(std::binary_search(files.begin(), files.end(), stage)) << stage;
+  ManagerGame* manager = StartSceneManager();
+  ASSERT_NE(manager, nullptr);
+  EXPECT_LE(manager->HideLevelUnlock.size(), hidden.size()) << "an unlock threshold for a hidden stage that is not there";
+  EXPECT_TRUE(std::is_sorted(manager->HideLevelUnlock.begin(), manager->HideLevelUnlock.end()));
+  if (!manager->HideLevelUnlock.empty()) {
+    EXPECT_LE(static_cast<std::size_t>(manager->HideLevelUnlock.back()), chapters.size())
+        << "more perfect clears asked for than there are classic stages";
+  }
+}
+
+TEST_F(DataLint, BankTemplatesOfReflectorsAndMufflersCarryTheirLayersAndIntroParts) {
+  AllNodeTemplate* bank = TemplateBank();
+  ASSERT_NE(bank, nullptr);
+  for (const NodeKindParts& kind : kPlacedKinds) {
+    const std::string& unlimitedName = (bank->*kind.unlimited).name;
+    eng::GameObject* unlimited = BuildTemplate(unlimitedName);
+    ASSERT_NE(unlimited, nullptr) << kind.kind;
+    ExpectUnlimitedKindNode(*unlimited, kind, unlimitedName);
+    for (int layers = 1; layers <= 3; ++layers) {
+      const std::string& name = (bank->*kind.layered[layers - 1]).name;
+      eng::GameObject* root = BuildTemplate(name);
+      ASSERT_NE(root, nullptr) << kind.kind << " with " << layers << " layers";
+      ExpectLayeredKindNode(*root, kind, layers, name);
+    }
+  }
+}
+
+TEST_F(DataLint, BankGhostsAndMarkersCarryTheTagsTheCreatorLooksFor) {
+  AllNodeTemplate* bank = TemplateBank();
+  ASSERT_NE(bank, nullptr);
+  for (const eng::TemplateRef* ghost : {&bank->InterfereNode, &bank->InterfereReflector, &bank->InterfereMuffler}) {
+    eng::GameObject* object = BuildTemplate(ghost->name);
+    ASSERT_NE(object, nullptr) << ghost->name;
+    EXPECT_TRUE(object->CompareTag("Interfere")) << ghost->name;
+    EXPECT_NE(object->GetComponent<CreatorCanMove>(), nullptr) << ghost->name;
+    ExpectColoured(object, ghost->name);
+  }
+  eng::GameObject* answer = BuildTemplate(bank->EditorWave.name);
+  ASSERT_NE(answer, nullptr);
+  EXPECT_TRUE(answer->CompareTag("EditorWave"));
+  ExpectColoured(answer, bank->EditorWave.name);
+  EXPECT_NE(BuildTemplate(bank->Chosed.name), nullptr);
+  EXPECT_NE(BuildTemplate(bank->Group.name), nullptr);
+}
+
+// Pieces only hand-built stages place: weavers, bad nodes, anchors, the rings of movable nodes
+// and the ghost ripple a movable node leaves.
+TEST_F(DataLint, HandPlacedPiecesCarryWhatTheirCodeReads) {
+  eng::GameObject* weaver = BuildTemplate("NodeWeaver");
+  ASSERT_NE(weaver, nullptr);
+  ExpectUnlimitedKindNode(*weaver, {"weaver", "NodeWeaver", nullptr, true, nullptr, {}}, "NodeWeaver");
+
+  eng::GameObject* bad = BuildTemplate("BadNode");
+  ASSERT_NE(bad, nullptr);
+  EXPECT_TRUE(bad->CompareTag("BadNode"));
+  EXPECT_NE(bad->GetComponent<BadNode2>(), nullptr);
+  EXPECT_NE(bad->GetComponent<eng::Collider>(), nullptr);
+  EXPECT_NE(bad->GetComponent<eng::AudioSource>(), nullptr);
+  ExpectStates(*bad, {"NodeBadTrigger"}, "BadNode");
+  for (const char* part : {"NodeNo1", "NodeNo1Shadow"}) ExpectColoured(bad->Find(part), std::string("BadNode/") + part);
+
+  eng::GameObject* anchor = BuildTemplate("Anchor");
+  ASSERT_NE(anchor, nullptr);
+  EXPECT_TRUE(anchor->CompareTag("Anchor"));
+  EXPECT_NE(anchor->GetComponent<Anchor>(), nullptr);
+  EXPECT_NE(anchor->GetComponent<eng::Collider>(), nullptr) << "an anchor's reach is its trigger";
+  EXPECT_FLOAT_EQ(anchor->localPosition().z, -1) << "anchors pull in 3-D: they sit at the nodes' depth";
+
+  eng::GameObject* ring = BuildTemplate("CanMoveWave");
+  ASSERT_NE(ring, nullptr);
+  EXPECT_TRUE(ring->CompareTag("CanMoveWave"));
+  auto* grow = ring->GetComponent<CanMoveWave>();
+  ASSERT_NE(grow, nullptr);
+  EXPECT_GT(grow->scaleSpeed, 0);
+  ExpectColoured(ring, "CanMoveWave");
+
+  eng::GameObject* ghost = BuildTemplate("PreWave");
+  ASSERT_NE(ghost, nullptr);
+  ExpectColoured(ghost, "PreWave");
+}
+
+TEST_F(DataLint, StartSceneCarriesTheMusicLoopsAndTheMenuSounds) {
+  const std::vector<eng::GameObject*> roots = BuildScene("LevelMain");
+  auto music = std::find_if(roots.begin(), roots.end(), [](eng::GameObject* o) { return o->GetComponent<MusicManager>(); });
+  ASSERT_NE(music, roots.end()) << "LevelMain has no music";
+  EXPECT_NE((*music)->GetComponent<DontDestory>(), nullptr) << "the music plays across loads";
+  const std::pair<const char*, const char*> loops[] = {
+      {"BG1", "MenuMusic"}, {"BG1/Pad1", "MenuPad"}, {"BG2", "PlayMusic"}, {"BG2/Pad2", "PlayPad"}};
+  for (const auto& [path, clip] : loops) {
+    eng::GameObject* layer = (*music)->Find(path);
+    ASSERT_NE(layer, nullptr) << path;
+    auto* source = layer->GetComponent<eng::AudioSource>();
+    ASSERT_NE(source, nullptr) << path;
+    EXPECT_EQ(source->clip.name, clip) << path;
+    EXPECT_TRUE(source->loop && source->playOnActivate) << path;
+    EXPECT_GT(source->volume, 0) << path << ": the fades rise to this volume";
+  }
+  const std::pair<const char*, const char*> sounds[] = {{"SelectMuc", "Select"}, {"EnterMuc", "Enter"}, {"ExitMuc", "Exit"}};
+  for (const auto& [tag, clip] : sounds) {
+    const auto tagged = Tagged(roots, tag);
+    ASSERT_EQ(tagged.size(), 1u) << tag;
+    auto* source = tagged.front()->GetComponent<eng::AudioSource>();
+    ASSERT_NE(source, nullptr) << tag;
+    EXPECT_EQ(source->clip.name, clip) << tag;
+  }
+}
+
+// The muffler fades a ripple's own colour; an animation on that alpha would win over the fade
+// and the muffled ripple would vanish at once instead.
+TEST_F(DataLint, RippleAnimationsLeaveTheRippleColourToTheMuffler) {
+  ManagerGame* manager = StartSceneManager();
+  ASSERT_NE(manager, nullptr);
+  for (const std::string& name : {manager->perNodeWave.name, manager->perRandWave.name}) {
+    eng::GameObject* ripple = BuildTemplate(name);
+    ASSERT_NE(ripple, nullptr);
+    auto* animator = ripple->GetComponent<eng::Animator>();
+    if (!animator) continue;
+    auto text = eng::ReadDataFile(folders, "animations/" + animator->controller.name + ".json");
+    ASSERT_TRUE(text) << name;
+    eng::Json doc;
+    eng::AnimationController parsed;
+    std::string error;
+    ASSERT_TRUE(eng::ParseJson(*text, doc, error) && eng::ParseController(doc, parsed, error)) << error;
+    for (const auto& layer : parsed.layers)
+      for (const auto& state : layer.states)
+        for (const auto& track : state.tracks)
+          EXPECT_FALSE(track.path.empty() && track.property == eng::AnimProperty::Alpha)
+              << name << ": state " << state.name << " drives the ripple's own alpha";
+  }
 }
 
 }  // namespace

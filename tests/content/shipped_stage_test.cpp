@@ -3,11 +3,15 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numbers>
+#include <optional>
 #include <utility>
 
+#include "core/extend_can_move.h"
 #include "core/manager_game.h"
 #include "core/new_touch.h"
 #include "core/node_animation_seting.h"
+#include "core/node_wave.h"
 #include "core/note_names.h"
 #include "core/scene_seting.h"
 #include "platform/object.h"
@@ -93,6 +97,24 @@ class ShippedStageTest : public ::testing::TestWithParam<ShippedStage> {
     return best;
   }
 
+  // The drags the answer needs: every movable node onto the anchor named after it, which holds
+  // its place.
+  void MoveMovableNodes() {
+    for (const eng::ObjectRef& node : registry->allNode) {
+      if (!node || !node->GetComponent<ExtendCanMove>()) continue;
+      eng::GameObject* anchor = game.world().FindByName(node->name() + "Anchor");
+      ASSERT_NE(anchor, nullptr) << node->name() << " moves but no anchor holds its place";
+      const eng::Vec3 place = anchor->position();
+      // START, and the end of every drag, let go of the pick a moment later: a drag begun
+      // before then stops.
+      game.run.AdvanceSeconds(0.1);
+      game.Drag(node->position(), place);
+      EXPECT_NEAR(node->position().x, place.x, 1e-4) << node->name() << " did not reach its place";
+      EXPECT_NEAR(node->position().y, place.y, 1e-4) << node->name() << " did not reach its place";
+    }
+    game.run.AdvanceSeconds(0.1);
+  }
+
   ShippedGame game;
   SceneSeting* registry = nullptr;
   double listenStart = 0;
@@ -111,8 +133,9 @@ TEST_P(ShippedStageTest, DemonstrationSoundsTheMelodyOnTheBeatThenStarts) {
   EXPECT_GT(game.world().time().time, expected.back().at + 1.2);
 }
 
-TEST_P(ShippedStageTest, ReleaseOnTheAnswerPointWinsWithThreeStars) {
+TEST_P(ShippedStageTest, AnswerWinsWithThreeStars) {
   ASSERT_TRUE(game.RunUntilStage(GameStage::START, kLongestListen));
+  ASSERT_NO_FATAL_FAILURE(MoveMovableNodes());
   game.PressAndRelease(registry->preferPoint);
   ASSERT_TRUE(game.manager().isPutWave);
   ASSERT_TRUE(game.RunUntilStage(GameStage::END, kLongestAttempt));
@@ -156,6 +179,55 @@ TEST_P(ShippedStageTest, NodesAndAnswerLieInTheViewClearOfTheCornerZones) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, ShippedStageTest, ::testing::ValuesIn(content_test::ShippedStages()),
+                         [](const ::testing::TestParamInfo<ShippedStage>& info) { return info.param.name; });
+
+// A muffler waits beyond the answer's last note: a ripple released beside it is muffled before
+// the melody ends, and the attempt is lost.
+class MuffledStageTest : public ShippedStageTest {
+ protected:
+  // A playable point a little way from the muffler, clear of every node and anchor.
+  std::optional<eng::Vec3> BesideTheMuffler(const eng::GameObject& muffler) {
+    const eng::Vec3 corner = eng::Camera::Main()->ViewTopRight();
+    const auto& objects = game.world().AllObjects();
+    for (float reach : {1.3f, 1.6f, 2.0f}) {
+      for (int k = 0; k < 48; ++k) {
+        const double angle = 2 * std::numbers::pi * k / 48;
+        const eng::Vec3 p{muffler.position().x + reach * static_cast<float>(std::cos(angle)),
+                          muffler.position().y + reach * static_cast<float>(std::sin(angle)), 0};
+        const bool inView = std::fabs(p.x) < corner.x - 1 && std::fabs(p.y) < corner.y - 1;
+        const bool inCorner = p.y > corner.y - 3 && (p.x > corner.x - 7 || p.x < -(corner.x - 6));
+        const bool clear = std::none_of(objects.begin(), objects.end(), [&](const auto& o) {
+          const bool piece = o->CompareTag("NodeSound") || o->CompareTag("Anchor");
+          return piece && std::hypot(o->position().x - p.x, o->position().y - p.y) < 1.2f;
+        });
+        if (inView && !inCorner && clear) return p;
+      }
+    }
+    return std::nullopt;
+  }
+};
+
+TEST_P(MuffledStageTest, RippleMuffledBeforeTheMelodyEndsLoses) {
+  ASSERT_TRUE(game.RunUntilStage(GameStage::START, kLongestListen));
+  ASSERT_NO_FATAL_FAILURE(MoveMovableNodes());
+  eng::GameObject* muffler = game.world().FindWithTag("NodeMuffler");
+  ASSERT_NE(muffler, nullptr);
+  const auto press = BesideTheMuffler(*muffler);
+  ASSERT_TRUE(press) << "no playable point beside the muffler";
+  game.PressAndRelease(*press);
+  ASSERT_TRUE(game.manager().isPutWave);
+  bool muffled = false;
+  ASSERT_TRUE(game.run.StepUntil([&] {
+    for (eng::GameObject* ripple : game.world().FindAllWithTag("NodeWave"))
+      if (ripple->GetComponent<NodeWave>()->isTouchMuffler) muffled = true;
+    return game.manager().GetGameStage() == GameStage::END;
+  }, kLongestAttempt));
+  EXPECT_TRUE(muffled) << "the ripple never reached the muffler";
+  EXPECT_FALSE(game.manager().gameIsWin);
+  EXPECT_EQ(ManagerUI::Instance()->GetPanelWin(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, MuffledStageTest, ::testing::ValuesIn(content_test::ShippedStagesWithMufflers()),
                          [](const ::testing::TestParamInfo<ShippedStage>& info) { return info.param.name; });
 
 }  // namespace

@@ -20,6 +20,19 @@ constexpr float kAnswerOffCentre = 3.5f;
 constexpr int kAnswerTries = 400;
 constexpr int kAnglesPerNode = 96;
 constexpr int kLayoutsCompared = 60;
+// A dragged node follows the pointer only inside the view by 2.5 across and 2 up and down.
+constexpr float kDragMargin = 2.6f;
+// A movable node's start sounds clearly out of time, and the drag to its place is plain to see.
+constexpr float kStartOffCircle = 1.0f;
+constexpr float kStartFromPlace = 2.0f;
+constexpr int kStartTries = 300;
+// Mufflers wait this far beyond the last node's meeting.
+constexpr float kMufflerBeyond = 1.5f;
+// Nodes the reflector's ripple reaches lie this far outside the ripple it absorbed.
+constexpr float kRelayOutside = 0.6f;
+// The reflector's ripple grows from the frame the player's ripple reaches the reflector: its
+// meetings come a frame sooner than for a ripple placed by a release, halfway through a frame.
+constexpr double kRelayFrames = 1.5;
 
 // Draws straight from the generator: the standard distributions differ between libraries, and
 // a melody must give the same stage everywhere.
@@ -33,6 +46,8 @@ eng::Vec2 OnCircle(eng::Vec2 centre, float radius, double angle) {
 
 float Gap(eng::Vec2 a, eng::Vec2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
+float Rounded(float v) { return std::round(v * 1000) / 1000; }
+
 // The nearest distance from `p` to any placed node.
 float Clearance(eng::Vec2 p, const std::vector<eng::Vec2>& placed) {
   float nearest = std::numeric_limits<float>::max();
@@ -43,14 +58,17 @@ float Clearance(eng::Vec2 p, const std::vector<eng::Vec2>& placed) {
 // Greedy: each node takes, among the angles that keep it in the field and apart, one of the
 // few that leave the most room. Nothing when a node finds no place.
 std::optional<std::vector<eng::Vec2>> PlaceAround(eng::Vec2 answer, const std::vector<float>& distances,
-                                                  const Playfield& field, std::mt19937& random) {
+                                                  const std::vector<bool>& movable, const Playfield& field,
+                                                  std::mt19937& random) {
   std::vector<eng::Vec2> placed;
-  for (float d : distances) {
+  for (std::size_t i = 0; i < distances.size(); ++i) {
+    const float d = distances[i];
+    const float margin = i < movable.size() && movable[i] ? kDragMargin : kNodeMargin;
     std::vector<std::pair<float, eng::Vec2>> options;
     const double start = Uniform(random, 0, 2 * std::numbers::pi);
     for (int k = 0; k < kAnglesPerNode; ++k) {
       eng::Vec2 p = OnCircle(answer, d, start + 2 * std::numbers::pi * k / kAnglesPerNode);
-      if (!field.Holds(p, kNodeMargin)) continue;
+      if (!field.Holds(p, margin)) continue;
       const float room = Clearance(p, placed);
       if (room < kNodeSpacing) continue;
       options.emplace_back(room, p);
@@ -61,6 +79,42 @@ std::optional<std::vector<eng::Vec2>> PlaceAround(eng::Vec2 answer, const std::v
     placed.push_back(options[random() % best].second);
   }
   return placed;
+}
+
+// Starts for the movable nodes and places for the mufflers, clear of every node and of each
+// other; nothing when one finds no room.
+bool PlacePieces(StageLayout& layout, const std::vector<float>& distances, const PuzzleAsks& asks, const Playfield& field,
+                 std::mt19937& random) {
+  std::vector<eng::Vec2> taken = layout.nodes;
+  taken.push_back(layout.answer);
+  layout.starts.assign(layout.nodes.size(), std::nullopt);
+  for (std::size_t i = 0; i < layout.nodes.size(); ++i) {
+    if (i >= asks.movable.size() || !asks.movable[i]) continue;
+    for (int attempt = 0; attempt < kStartTries && !layout.starts[i]; ++attempt) {
+      const eng::Vec2 p{Rounded(static_cast<float>(Uniform(random, -field.topRight.x, field.topRight.x))),
+                        Rounded(static_cast<float>(Uniform(random, -field.topRight.y, field.topRight.y)))};
+      const bool fits = field.Holds(p, kDragMargin) && Clearance(p, taken) >= kNodeSpacing &&
+                        std::fabs(Gap(p, layout.answer) - distances[i]) >= kStartOffCircle &&
+                        Gap(p, layout.nodes[i]) >= kStartFromPlace;
+      if (fits) layout.starts[i] = p;
+    }
+    if (!layout.starts[i]) return false;
+    taken.push_back(*layout.starts[i]);
+  }
+  const float beyond = distances.empty() ? kFirstMeeting : distances.back() + kMufflerBeyond;
+  for (int m = 0; m < asks.mufflers; ++m) {
+    const double start = Uniform(random, 0, 2 * std::numbers::pi);
+    std::optional<eng::Vec2> place;
+    for (int k = 0; k < kAnglesPerNode && !place; ++k) {
+      eng::Vec2 p = OnCircle(layout.answer, beyond, start + 2 * std::numbers::pi * k / kAnglesPerNode);
+      p = {Rounded(p.x), Rounded(p.y)};
+      if (field.Holds(p, kNodeMargin) && Clearance(p, taken) >= kNodeSpacing) place = p;
+    }
+    if (!place) return false;
+    layout.mufflers.push_back(*place);
+    taken.push_back(*place);
+  }
+  return true;
 }
 
 float Tightest(const std::vector<eng::Vec2>& nodes) {
@@ -81,8 +135,6 @@ float Score(eng::Vec2 answer, const std::vector<eng::Vec2>& nodes) {
   return std::min(Tightest(nodes), kEnoughRoom) + std::min(Gap(middle, answer), kEnoughOffset);
 }
 
-float Rounded(float v) { return std::round(v * 1000) / 1000; }
-
 }  // namespace
 
 std::vector<float> MeetingDistances(const std::vector<double>& onsets, float waveSpeed, float nodeRadius,
@@ -97,8 +149,48 @@ std::vector<float> MeetingDistances(const std::vector<double>& onsets, float wav
   return distances;
 }
 
-std::optional<StageLayout> PlaceStage(const std::vector<float>& distances, const Playfield& field, std::uint32_t seed,
-                                      std::string& error) {
+// Places the reflector's nodes around it (the last node placed), outside the absorbed ripple;
+// they join the nodes, the reflector leaves them.
+bool PlaceRelay(StageLayout& layout, const std::vector<float>& distances, const PuzzleAsks& asks, const Playfield& field,
+                std::mt19937& random) {
+  if (asks.relayDistances.empty()) return true;
+  const eng::Vec2 reflector = layout.nodes.back();
+  layout.nodes.pop_back();
+  layout.reflector = reflector;
+  const float absorbed = distances.back();
+  // The reflector keeps its distance by the circles themselves.
+  std::vector<eng::Vec2> taken = layout.nodes;
+  taken.push_back(layout.answer);
+  for (float d : asks.relayDistances) {
+    std::vector<std::pair<float, eng::Vec2>> options;
+    const double start = Uniform(random, 0, 2 * std::numbers::pi);
+    for (int k = 0; k < kAnglesPerNode; ++k) {
+      eng::Vec2 p = OnCircle(reflector, d, start + 2 * std::numbers::pi * k / kAnglesPerNode);
+      p = {Rounded(p.x), Rounded(p.y)};
+      if (!field.Holds(p, kNodeMargin) || Gap(p, layout.answer) < absorbed + kRelayOutside) continue;
+      const float room = Clearance(p, taken);
+      if (room < kNodeSpacing) continue;
+      options.emplace_back(room, p);
+    }
+    if (options.empty()) return false;
+    std::stable_sort(options.begin(), options.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    const eng::Vec2 chosen = options[random() % std::min<std::size_t>(options.size(), 3)].second;
+    layout.nodes.push_back(chosen);
+    taken.push_back(chosen);
+  }
+  return true;
+}
+
+std::vector<float> RelayDistances(const std::vector<double>& delays, float waveSpeed, float nodeRadius,
+                                  double frameSeconds) {
+  std::vector<float> distances;
+  for (double t : delays)
+    distances.push_back(static_cast<float>(nodeRadius + waveSpeed / 2.0 * (t - kRelayFrames * frameSeconds)));
+  return distances;
+}
+
+std::optional<StageLayout> PlaceStage(const std::vector<float>& distances, const PuzzleAsks& asks, const Playfield& field,
+                                      std::uint32_t seed, std::string& error) {
   std::mt19937 random(seed);
   std::optional<StageLayout> best;
   int found = 0;
@@ -107,11 +199,13 @@ std::optional<StageLayout> PlaceStage(const std::vector<float>& distances, const
     const float y = static_cast<float>(Uniform(random, -field.topRight.y, field.topRight.y));
     const eng::Vec2 answer{Rounded(x), Rounded(y)};
     if (!field.Holds(answer, kAnswerMargin) || std::hypot(answer.x, answer.y) < kAnswerOffCentre) continue;
-    auto nodes = PlaceAround(answer, distances, field, random);
+    auto nodes = PlaceAround(answer, distances, asks.movable, field, random);
     if (!nodes) continue;
     for (eng::Vec2& p : *nodes) p = {Rounded(p.x), Rounded(p.y)};
+    StageLayout layout{answer, std::move(*nodes), {}, {}, {}};
+    if (!PlaceRelay(layout, distances, asks, field, random) || !PlacePieces(layout, distances, asks, field, random)) continue;
     ++found;
-    if (!best || Score(answer, *nodes) > Score(best->answer, best->nodes)) best = StageLayout{answer, std::move(*nodes)};
+    if (!best || Score(answer, layout.nodes) > Score(best->answer, best->nodes)) best = std::move(layout);
   }
   if (!best) error = "no answer point lets every node lie in the view; shorten the melody or raise the speed";
   return best;

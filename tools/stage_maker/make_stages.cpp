@@ -30,6 +30,11 @@ constexpr float kSameBeatWindow = 0.2f;
 constexpr float kDefaultWaveSpeed = 3;
 constexpr const char* kBaseScene = "OfficialScene";
 constexpr const char* kNodeTemplate = "NodeSound";
+constexpr const char* kOneUseTemplate = "NodeSound1";
+constexpr const char* kRippleTemplate = "NodeWave";
+// The reflector takes the ripple over this long before the first note its ripple sounds: the
+// note's node then lies clear of the reflector.
+constexpr double kRelayLead = 0.8;
 
 std::optional<std::string> ReadFile(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -81,6 +86,13 @@ float WaveSpeedOf(const eng::Json& registry) {
   return kDefaultWaveSpeed;
 }
 
+// A reflector sends on a ripple made from the ripple template, at that template's speed.
+float RippleSpeedOf(const eng::Json& ripple) {
+  for (const eng::Json& component : ripple["components"])
+    if (component.value("type", "") == "NodeWave" && component.contains("scaleSpeed")) return component["scaleSpeed"].get<float>();
+  return kDefaultWaveSpeed;
+}
+
 std::vector<Melody> ReadMelodies(const fs::path& folder, std::string& error) {
   std::vector<fs::path> files;
   std::error_code ec;
@@ -108,9 +120,33 @@ StagePlan DraftPlan(const Melody& melody, const StageLayout& layout, const std::
   plan.answer = layout.answer;
   plan.waveSpeed = speed;
   plan.degree = melody.degree;
-  for (std::size_t i = 0; i < melody.notes.size(); ++i)
-    plan.nodes.push_back({melody.notes[i].note, layout.nodes[i], {static_cast<float>(onsets[i])}, {static_cast<int>(i) + 1}});
+  for (std::size_t i = 0; i < melody.notes.size(); ++i) {
+    // Before a reflector every node sounds once: the reflector's ripple passes them again.
+    const bool beforeReflector = i < melody.reflectAfter;
+    plan.nodes.push_back({melody.notes[i].note, layout.nodes[i], layout.starts[i],
+                          beforeReflector || std::find(melody.oneUse.begin(), melody.oneUse.end(), i) != melody.oneUse.end(),
+                          {static_cast<float>(onsets[i])}, {static_cast<int>(i) + 1}});
+  }
+  plan.anchors = melody.anchors;
+  plan.mufflers = layout.mufflers;
+  plan.reflector = layout.reflector;
   return plan;
+}
+
+PuzzleAsks AsksOf(const Melody& melody) {
+  PuzzleAsks asks;
+  asks.movable.assign(melody.notes.size(), false);
+  for (std::size_t i : melody.movable) asks.movable[i] = true;
+  asks.mufflers = melody.mufflers;
+  return asks;
+}
+
+// The player's drags that the answer needs: every movable node to its place.
+std::vector<Move> MovesOf(const StagePlan& plan) {
+  std::vector<Move> moves;
+  for (const StageNode& node : plan.nodes)
+    if (node.start) moves.push_back({*node.start, node.at});
+  return moves;
 }
 
 // What the rehearsal recorded becomes what the stage expects; a node that did not sound once
@@ -151,13 +187,15 @@ bool CheckSpacing(const Melody& melody, const std::vector<float>& distances, std
 }
 
 bool CheckListed(const Melody& melody, const GameFacts& facts, std::string& error) {
-  auto chapter = facts.chapterScenes.find(melody.chapter);
-  if (chapter == facts.chapterScenes.end()) {
+  const auto& lists = melody.hidden ? facts.hiddenScenes : facts.chapterScenes;
+  auto chapter = lists.find(melody.chapter);
+  if (chapter == lists.end()) {
     error = melody.name + ": the start scene has no chapter \"" + melody.chapter + "\"";
     return false;
   }
   if (std::find(chapter->second.begin(), chapter->second.end(), melody.name) == chapter->second.end()) {
-    error = melody.name + ": add it to ManagerGame's " + melody.chapter + "Scenes in LevelMain";
+    error = melody.name + ": add it to ManagerGame's " + melody.chapter + (melody.hidden ? "HiddenLevels" : "Scenes") +
+            " in LevelMain";
     return false;
   }
   return true;
@@ -211,8 +249,36 @@ bool Rehearse(std::vector<Job>& jobs, const GameFacts& facts,
 }
 
 // Lays out every melody's stage; classic and challenge stages apart.
+// The distances from the answer point of the nodes the player's ripple reaches, the reflector's
+// last when there is one; the asks carry the distances from the reflector of the rest.
+bool Distances(const Melody& melody, const std::vector<double>& onsets, float speed, float relaySpeed,
+               const GameFacts& facts, std::vector<float>& distances, PuzzleAsks& asks, std::string& error) {
+  const std::size_t k = melody.reflectAfter;
+  if (k == 0) {
+    distances = MeetingDistances(onsets, speed, facts.rippleTriggerRadius, facts.frameSeconds);
+    return true;
+  }
+  const double frame = facts.frameSeconds;
+  const double reflection = std::round((onsets[k] - kRelayLead) / frame) * frame;
+  // The reflector, like a node, needs its own place on the ripple's way.
+  const double apart = kSameBeatWindow * 1.5 / (speed / 2.0);
+  if (reflection < onsets[k - 1] + apart) {
+    error = melody.name + ": leave " + std::to_string(kRelayLead + apart) + " s between notes " + std::to_string(k) +
+            " and " + std::to_string(k + 1) + " for the reflector";
+    return false;
+  }
+  std::vector<double> main(onsets.begin(), onsets.begin() + static_cast<std::ptrdiff_t>(k));
+  main.push_back(reflection);
+  distances = MeetingDistances(main, speed, facts.rippleTriggerRadius, frame);
+  std::vector<double> delays;
+  for (std::size_t i = k; i < onsets.size(); ++i) delays.push_back(onsets[i] - reflection);
+  asks.relayDistances = RelayDistances(delays, relaySpeed, facts.rippleTriggerRadius, frame);
+  return true;
+}
+
 bool PlanJobs(const std::vector<Melody>& melodies, const std::map<std::string, ChapterLook>& chapters,
-              const GameFacts& facts, float baseSpeed, std::vector<Job>& classic, std::vector<Job>& challenge) {
+              const GameFacts& facts, float baseSpeed, float relaySpeed, std::vector<Job>& classic,
+              std::vector<Job>& challenge) {
   std::string error;
   for (const Melody& melody : melodies) {
     const bool isClassic = melody.form == StageForm::Classic;
@@ -223,9 +289,11 @@ bool PlanJobs(const std::vector<Melody>& melodies, const std::map<std::string, C
       return Fail(melody.name + ": challenge levels grow at " + kBaseScene + "'s speed; drop \"speed\"");
     const float speed = melody.speed > 0 ? melody.speed : baseSpeed;
     Job job{&melody, melody.OnsetSeconds(facts.frameSeconds), {}};
-    const auto distances = MeetingDistances(job.onsets, speed, facts.rippleTriggerRadius, facts.frameSeconds);
-    if (!CheckSpacing(melody, distances, error)) return Fail(error);
-    auto layout = PlaceStage(distances, facts.field, SeedOf(melody.name), error);
+    std::vector<float> distances;
+    PuzzleAsks asks = AsksOf(melody);
+    if (!Distances(melody, job.onsets, speed, relaySpeed, facts, distances, asks, error)) return Fail(error);
+    if (!CheckSpacing(melody, distances, error) || !CheckSpacing(melody, asks.relayDistances, error)) return Fail(error);
+    auto layout = PlaceStage(distances, asks, facts.field, SeedOf(melody.name), error);
     if (!layout) return Fail(melody.name + ": " + error);
     job.plan = DraftPlan(melody, *layout, job.onsets, speed);
     (isClassic ? classic : challenge).push_back(std::move(job));
@@ -255,7 +323,9 @@ bool MakeStages(const MakeOptions& options) {
   if (!chapters) return Fail(options.chaptersFile.string() + ": " + (chaptersText ? error : "cannot be read"));
   auto registry = BaseRegistry(options.dataFolder, error);
   auto nodeTemplate = ReadJsonFile(options.dataFolder / "templates" / (std::string(kNodeTemplate) + ".json"), error);
-  if (!registry || !nodeTemplate) return Fail(error);
+  auto oneUseTemplate = ReadJsonFile(options.dataFolder / "templates" / (std::string(kOneUseTemplate) + ".json"), error);
+  auto rippleTemplate = ReadJsonFile(options.dataFolder / "templates" / (std::string(kRippleTemplate) + ".json"), error);
+  if (!registry || !nodeTemplate || !oneUseTemplate || !rippleTemplate) return Fail(error);
 
   // The challenge levels are read from the services' data folder: a scratch one holds the
   // drafts while they are rehearsed.
@@ -271,9 +341,10 @@ bool MakeStages(const MakeOptions& options) {
   if (!facts) return Fail(error);
 
   std::vector<Job> classic, challenge;
-  if (!PlanJobs(melodies, *chapters, *facts, WaveSpeedOf(*registry), classic, challenge)) return false;
+  if (!PlanJobs(melodies, *chapters, *facts, WaveSpeedOf(*registry), RippleSpeedOf(*rippleTemplate), classic, challenge))
+    return false;
   const auto sceneOf = [&](const Job& job) {
-    return WriteStageScene(job.plan, chapters->at(job.melody->chapter), *registry, *nodeTemplate);
+    return WriteStageScene(job.plan, chapters->at(job.melody->chapter), *registry, *nodeTemplate, *oneUseTemplate);
   };
   const auto nodeText = [](const std::vector<Job>& jobs) {
     std::vector<std::pair<std::string, StagePlan>> levels;
@@ -286,7 +357,9 @@ bool MakeStages(const MakeOptions& options) {
           [&](const std::vector<Job>& jobs) {
             for (const Job& job : jobs) rehearsals.Overlay("scenes/" + job.melody->name + ".json", sceneOf(job));
           },
-          [&](const Job& job, std::string& why) { return rehearsals.PlayClassic(job.melody->name, why); }) &&
+          [&](const Job& job, std::string& why) {
+            return rehearsals.PlayClassic(job.melody->name, MovesOf(job.plan), why);
+          }) &&
       Rehearse(
           challenge, *facts, [&](const std::vector<Job>& jobs) { WriteFile(nodeDrafts, nodeText(jobs)); },
           [&](const Job& job, std::string& why) { return rehearsals.PlayChallenge(job.melody->name, why); });

@@ -1,5 +1,6 @@
 #include "melody.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/note_names.h"
@@ -12,6 +13,7 @@ namespace {
 
 constexpr double kSlowestTempo = 30;
 constexpr double kFastestTempo = 240;
+constexpr int kMostMufflers = 3;
 
 bool ReadNote(const eng::Json& entry, std::size_t index, MelodyNote& out, std::string& error) {
   const std::string at = "notes[" + std::to_string(index) + "]";
@@ -27,6 +29,91 @@ bool ReadNote(const eng::Json& entry, std::size_t index, MelodyNote& out, std::s
   }
   if (!std::isfinite(out.beat) || out.beat < 0) {
     error = at + ": the beat must be a number from 0 on";
+    return false;
+  }
+  return true;
+}
+
+// The optional pieces of a classic stage: movable nodes, anchors, mufflers, a hidden place.
+// A list of note numbers (from 1) under `key`, kept 0-based in `out`.
+bool ReadNoteNumbers(const eng::Json& doc, const char* key, std::size_t noteCount, std::vector<std::size_t>& out,
+                     std::string& error) {
+  if (!doc.contains(key)) return true;
+  const eng::Json& list = doc[key];
+  if (!list.is_array()) {
+    error = std::string(key) + ": expected a list of note numbers";
+    return false;
+  }
+  for (const eng::Json& entry : list) {
+    const bool inRange = entry.is_number_integer() && entry.get<long long>() >= 1 &&
+                         entry.get<long long>() <= static_cast<long long>(noteCount);
+    if (!inRange) {
+      error = std::string(key) + ": note numbers run from 1 to " + std::to_string(noteCount);
+      return false;
+    }
+    const auto index = static_cast<std::size_t>(entry.get<long long>() - 1);
+    if (std::find(out.begin(), out.end(), index) != out.end()) {
+      error = std::string(key) + ": note " + std::to_string(index + 1) + " is named twice";
+      return false;
+    }
+    out.push_back(index);
+  }
+  return true;
+}
+
+bool ReadPuzzlePieces(const eng::Json& doc, Melody& melody, std::string& error) {
+  if (!ReadNoteNumbers(doc, "movable", melody.notes.size(), melody.movable, error) ||
+      !ReadNoteNumbers(doc, "oneUse", melody.notes.size(), melody.oneUse, error))
+    return false;
+  for (std::size_t index : melody.oneUse) {
+    if (std::find(melody.movable.begin(), melody.movable.end(), index) != melody.movable.end()) {
+      error = "oneUse: note " + std::to_string(index + 1) + " is movable; a node is one or the other";
+      return false;
+    }
+  }
+  if (doc.contains("anchors")) {
+    if (!doc["anchors"].is_boolean()) {
+      error = "anchors: expected true or false";
+      return false;
+    }
+    melody.anchors = doc["anchors"].get<bool>();
+    if (melody.anchors && melody.movable.empty()) {
+      error = "anchors: anchors hold movable nodes; name some in \"movable\"";
+      return false;
+    }
+  }
+  if (doc.contains("mufflers")) {
+    const eng::Json& mufflers = doc["mufflers"];
+    if (!mufflers.is_number_integer() || mufflers.get<long long>() < 0 || mufflers.get<long long>() > kMostMufflers) {
+      error = "mufflers: expected 0 to " + std::to_string(kMostMufflers);
+      return false;
+    }
+    melody.mufflers = static_cast<int>(mufflers.get<long long>());
+  }
+  if (doc.contains("hidden")) {
+    if (!doc["hidden"].is_boolean()) {
+      error = "hidden: expected true or false";
+      return false;
+    }
+    melody.hidden = doc["hidden"].get<bool>();
+  }
+  if (doc.contains("reflectAfter")) {
+    const eng::Json& after = doc["reflectAfter"];
+    const bool inRange = after.is_number_integer() && after.get<long long>() >= 1 &&
+                         after.get<long long>() < static_cast<long long>(melody.notes.size());
+    if (!inRange) {
+      error = "reflectAfter: expected a note number from 1 to " + std::to_string(melody.notes.size() - 1);
+      return false;
+    }
+    melody.reflectAfter = static_cast<std::size_t>(after.get<long long>());
+    if (melody.mufflers > 0 || !melody.movable.empty()) {
+      error = "reflectAfter: a stage with a reflector has no mufflers and no movable nodes";
+      return false;
+    }
+  }
+  const bool puzzle = melody.reflectAfter > 0 || !melody.movable.empty() || !melody.oneUse.empty() || melody.mufflers > 0 || melody.hidden;
+  if (puzzle && melody.form != StageForm::Classic) {
+    error = "reflectors, movable and one-use nodes, mufflers and hidden stages are for classic stages";
     return false;
   }
   return true;
@@ -107,7 +194,7 @@ std::optional<Melody> ReadMelody(std::string_view text, std::string& error) {
     }
     melody.notes.push_back(note);
   }
-  return melody;
+  return ReadPuzzlePieces(doc, melody, error) ? std::optional<Melody>(std::move(melody)) : std::nullopt;
 }
 
 }  // namespace stage_maker

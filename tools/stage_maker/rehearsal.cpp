@@ -1,9 +1,12 @@
 #include "rehearsal.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/manager_game.h"
 #include "core/new_touch.h"
 #include "core/node_t.h"
-#include "core/note_names.h"
+#include "core/game_sounds.h"
 #include "core/scene_seting.h"
 #include "platform/audio/clip.h"
 #include "platform/audio/clip_bank.h"
@@ -40,6 +43,35 @@ class ErrorWatch {
   std::string first_;
 };
 
+// The pointer moves this far per frame on a drag.
+constexpr float kDragStep = 0.25f;
+constexpr double kLongestPickRelease = 1;
+constexpr double kStartSettles = 0.1;
+
+// Press on the node, move frame by frame, release on its place; then wait until the game lets
+// the pointer place a ripple again. True when a node ends on the place.
+bool Drag(eng::HeadlessRuntime& run, const Move& move) {
+  const eng::Vec3 from{move.from.x, move.from.y, 0}, to{move.to.x, move.to.y, 0};
+  const float length = eng::Distance(from, to);
+  const int steps = std::max(1, static_cast<int>(std::ceil(length / kDragStep)));
+  run.PressAt(from);
+  run.StepFrames(1);
+  for (int k = 1; k <= steps; ++k) {
+    const float f = static_cast<float>(k) / static_cast<float>(steps);
+    run.input().MoveTo(run.ScreenOf(from + (to - from) * f));
+    run.StepFrames(1);
+  }
+  run.ReleaseAt(to);
+  run.StepFrames(1);
+  ManagerGame* manager = ManagerGame::Instance();
+  if (!manager || !run.StepUntil([manager] { return !manager->picked; }, kLongestPickRelease)) return false;
+  SceneSeting* registry = SceneSeting::Instance();
+  if (!registry) return false;
+  return std::any_of(registry->allNode.begin(), registry->allNode.end(), [&](const eng::ObjectRef& node) {
+    return node && std::hypot(node->position().x - to.x, node->position().y - to.y) < 1e-3f;
+  });
+}
+
 bool StageIs(GameStage stage) {
   ManagerGame* manager = ManagerGame::Instance();
   return manager && manager->GetGameStage() == stage;
@@ -48,8 +80,12 @@ bool StageIs(GameStage stage) {
 }  // namespace
 
 void AddSilentClips() {
-  std::vector<std::string> names(NoteNames().begin(), NoteNames().end());
-  for (const char* sound : {"Select", "Enter", "Exit"}) names.emplace_back(sound);
+  std::vector<std::string> names;
+  {
+    eng::ClipBank sounds;  // only asked for the names: dropped before it makes anything much
+    QueueGameSounds(sounds);
+    names = sounds.Names();
+  }
   for (const std::string& name : names)
     if (!eng::Clips().Find(name)) eng::Clips().Add(eng::MakeClip(name, std::vector<float>(480, 0.0f)));
 }
@@ -80,14 +116,18 @@ std::optional<GameFacts> Rehearsals::ReadFacts(std::string& error) {
                          {"forest", manager->forestScenes},
                          {"star", manager->starScenes},
                          {"snow", manager->snowScenes}};
+  facts.hiddenScenes = {{"water", manager->waterHiddenLevels},
+                        {"forest", manager->forestHiddenLevels},
+                        {"star", manager->starHiddenLevels},
+                        {"snow", manager->snowHiddenLevels}};
   return facts;
 }
 
-std::optional<Take> Rehearsals::PlayClassic(const std::string& scene, std::string& error) {
+std::optional<Take> Rehearsals::PlayClassic(const std::string& scene, const std::vector<Move>& moves, std::string& error) {
   return Play([&scene](ManagerGame& manager) {
     manager.LoadScene(scene);
     return true;
-  }, error);
+  }, moves, error);
 }
 
 std::optional<Take> Rehearsals::PlayChallenge(const std::string& key, std::string& error) {
@@ -97,10 +137,11 @@ std::optional<Take> Rehearsals::PlayChallenge(const std::string& key, std::strin
     manager.SetLevelSceneName(key);
     manager.LoadScene("OfficialScene");
     return true;
-  }, error);
+  }, {}, error);
 }
 
-std::optional<Take> Rehearsals::Play(const std::function<bool(ManagerGame&)>& enter, std::string& error) {
+std::optional<Take> Rehearsals::Play(const std::function<bool(ManagerGame&)>& enter, const std::vector<Move>& moves,
+                                     std::string& error) {
   eng::HeadlessRuntime run;
   eng::Folders folders({}, {}, dataFolder_);
   run.world().SetDataReader([this, &folders](std::string_view path) -> std::optional<std::string> {
@@ -126,6 +167,10 @@ std::optional<Take> Rehearsals::Play(const std::function<bool(ManagerGame&)>& en
     return fail("the demonstration never hands over to START");
   SceneSeting* registry = SceneSeting::Instance();
   if (!registry) return fail("the stage has no registry");
+  // START lets go of any pick a moment after it begins: a drag begun before then stops.
+  if (!moves.empty()) run.AdvanceSeconds(kStartSettles);
+  for (const Move& move : moves)
+    if (!Drag(run, move)) return fail("a drag did not bring its node to its place");
   const eng::Vec3 answer = registry->preferPoint;
   run.PressAt(answer);
   run.StepFrames(1);

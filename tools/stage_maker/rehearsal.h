@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/math.h"
 #include "playfield.h"
 
 class ManagerGame;
@@ -19,6 +20,8 @@ struct GameFacts {
   float rippleTriggerRadius = 0;  // a node's trigger radius while a ripple runs
   // The classic stage names of the start scene's chapter lists ("water" -> waterScenes).
   std::map<std::string, std::vector<std::string>> chapterScenes;
+  // The hidden stage names of the chapters ("water" -> waterHiddenLevels).
+  std::map<std::string, std::vector<std::string>> hiddenScenes;
 };
 
 // What one sound node recorded in an attempt, in the stage registry's order.
@@ -28,6 +31,12 @@ struct NodeTake {
   std::vector<int> numbers;
 };
 
+// A drag of a movable node from where it starts to its place, as the player makes it.
+struct Move {
+  eng::Vec2 from;
+  eng::Vec2 to;
+};
+
 struct Take {
   bool won = false;
   int stars = 0;
@@ -35,7 +44,8 @@ struct Take {
 };
 
 // Plays stages with the game's own code on the headless backend: start scene, the stage reached
-// the way a player reaches it, its demonstration, then a press and release on its answer point.
+// the way a player reaches it, its demonstration, the drags of its movable nodes, then a press
+// and release on its answer point.
 class Rehearsals {
  public:
   // `dataFolder` holds the scenes, templates and animations; files given to Overlay are read in
@@ -45,17 +55,18 @@ class Rehearsals {
   void Overlay(const std::string& relativePath, std::string text) { overlay_[relativePath] = std::move(text); }
 
   std::optional<GameFacts> ReadFacts(std::string& error);
-  std::optional<Take> PlayClassic(const std::string& scene, std::string& error);
+  std::optional<Take> PlayClassic(const std::string& scene, const std::vector<Move>& moves, std::string& error);
   std::optional<Take> PlayChallenge(const std::string& key, std::string& error);
 
  private:
-  std::optional<Take> Play(const std::function<bool(ManagerGame&)>& enter, std::string& error);
+  std::optional<Take> Play(const std::function<bool(ManagerGame&)>& enter, const std::vector<Move>& moves,
+                           std::string& error);
 
   std::filesystem::path dataFolder_;
   std::map<std::string, std::string, std::less<>> overlay_;
 };
 
-// Silent clips under every name the stages play, so no source plays an unknown clip.
+// Silent clips under every name of the game's sound set, so no source plays an unknown clip.
 void AddSilentClips();
 
 }  // namespace stage_maker

@@ -68,24 +68,38 @@ void RenameRoot(eng::Json& entry, const std::string& from, const std::string& to
     for (eng::Json& child : entry["children"]) RenameRoot(child, from, to);
 }
 
+// Nodes and the pieces beside them share the nodes' depth: anchors pull in 3-D.
+eng::Json Position(eng::Vec2 at) { return {ShortFloat(at.x), ShortFloat(at.y), -1}; }
+
 eng::Json NodeEntry(const StageNode& node, const std::string& name, const ChapterLook& look, const eng::Json& nodeTemplate) {
   eng::Json copy = nodeTemplate;
   RenameRoot(copy, copy.value("name", ""), name);
   for (const auto& [path, rgb] : look.colours) Recolour(copy, path, rgb);
-  if (eng::Json* record = ComponentOf(copy, "NewTouch")) {
+  eng::Json* sound = node.oneUse ? ChildAt(copy, "NodeNo1") : &copy;
+  if (eng::Json* record = sound ? ComponentOf(*sound, "NewTouch") : nullptr) {
     eng::Json times = eng::Json::array();
     for (float t : node.rightTimes) times.push_back(ShortFloat(t));
     (*record)["rightTimes"] = std::move(times);
     (*record)["rightNodeNum"] = node.rightNum;
   }
-  if (eng::Json* source = ComponentOf(copy, "AudioSource")) (*source)["clip"] = node.note;
+  if (eng::Json* source = sound ? ComponentOf(*sound, "AudioSource") : nullptr) (*source)["clip"] = node.note;
   // Name, tag and position lead, as in hand-written scenes.
   eng::Json entry = eng::Json::object();
   entry["name"] = name;
   if (copy.contains("tag")) entry["tag"] = copy["tag"];
-  entry["position"] = {ShortFloat(node.at.x), ShortFloat(node.at.y), -1};
+  const eng::Vec2 at = node.start.value_or(node.at);
+  entry["position"] = Position(at);
   for (auto it = copy.begin(); it != copy.end(); ++it)
     if (!entry.contains(it.key()) && it.key() != "scale") entry[it.key()] = it.value();
+  if (node.start) entry["components"].push_back({{"type", "ExtendCanMove"}, {"preWave", kGhostRippleTemplate}});
+  return entry;
+}
+
+eng::Json PlacedTemplate(const char* name, const std::string& objectName, eng::Vec2 at) {
+  eng::Json entry = eng::Json::object();
+  entry["template"] = name;
+  entry["name"] = objectName;
+  entry["position"] = Position(at);
   return entry;
 }
 
@@ -128,7 +142,7 @@ std::optional<std::map<std::string, ChapterLook>> ReadChapters(std::string_view 
 }
 
 std::string WriteStageScene(const StagePlan& plan, const ChapterLook& look, const eng::Json& registryEntry,
-                            const eng::Json& nodeTemplate) {
+                            const eng::Json& nodeTemplate, const eng::Json& oneUseTemplate) {
   eng::Json registry = registryEntry;
   if (eng::Json* settings = ComponentOf(registry, "SceneSeting")) {
     (*settings)["WaveSpeed"] = ShortFloat(plan.waveSpeed);
@@ -138,8 +152,15 @@ std::string WriteStageScene(const StagePlan& plan, const ChapterLook& look, cons
   eng::Json objects = eng::Json::array();
   objects.push_back(std::move(registry));
   objects.push_back({{"template", look.dressing}});
-  for (std::size_t i = 0; i < plan.nodes.size(); ++i)
-    objects.push_back(NodeEntry(plan.nodes[i], "Node" + TwoDigits(i + 1), look, nodeTemplate));
+  for (std::size_t i = 0; i < plan.nodes.size(); ++i) {
+    const StageNode& node = plan.nodes[i];
+    const std::string name = "Node" + TwoDigits(i + 1);
+    objects.push_back(NodeEntry(node, name, look, node.oneUse ? oneUseTemplate : nodeTemplate));
+    if (node.start && plan.anchors) objects.push_back(PlacedTemplate(kAnchorTemplate, AnchorNameOf(name), node.at));
+  }
+  if (plan.reflector) objects.push_back(PlacedTemplate(kReflectorTemplate, "Reflector01", *plan.reflector));
+  for (std::size_t i = 0; i < plan.mufflers.size(); ++i)
+    objects.push_back(PlacedTemplate(kMufflerTemplate, "Muffler" + TwoDigits(i + 1), plan.mufflers[i]));
   eng::Json scene = eng::Json::object();
   scene["objects"] = std::move(objects);
   return LayoutJson(scene);

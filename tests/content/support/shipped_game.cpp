@@ -1,5 +1,7 @@
 #include "support/shipped_game.h"
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -7,11 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include "core/game_sounds.h"
 #include "core/manager_game.h"
 #include "core/node_t.h"
-#include "core/note_names.h"
 #include "platform/audio/clip_bank.h"
-#include "platform/audio/synth.h"
 #include "platform/json/json.h"
 #include "platform/log.h"
 #include "platform/services.h"
@@ -39,25 +40,10 @@ eng::Json ReadDataJson(const std::string& relativePath) {
   return doc;
 }
 
-// MIDI number of a note name of level text: letter, octave, then "#" for a sharp ("F4#").
-int MidiOf(std::string_view note) {
-  static constexpr int kSemitone[7] = {9, 11, 0, 2, 4, 5, 7};  // A B C D E F G
-  const int octave = note[1] - '0';
-  return 12 * (octave + 1) + kSemitone[note[0] - 'A'] + (note.size() == 3 ? 1 : 0);
-}
-
-// The note bank's clips as the game makes them, a kalimba tone per note, under the names of
-// level text; and the two win sounds. Added once per process; the bank makes them on its worker.
+// The game's own sound set, queued once per process; the bank makes it on its worker.
 void AddGameClips() {
   static const bool added = [] {
-    for (std::string_view note : NoteNames()) {
-      const int midi = MidiOf(note);
-      eng::Clips().AddPending(std::string(note), [midi] {
-        return eng::AudioClip{"", eng::kDefaultSampleRate, eng::SynthesizeKalimba(eng::NoteFrequency(midi), 1.5)};
-      });
-    }
-    eng::Clips().AddPending("Enter", [] { return eng::AudioClip{"", eng::kDefaultSampleRate, eng::SynthesizeSoftChime()}; });
-    eng::Clips().AddPending("Select", [] { return eng::AudioClip{"", eng::kDefaultSampleRate, eng::SynthesizeClick()}; });
+    QueueGameSounds(eng::Clips());
     return true;
   }();
   (void)added;
@@ -74,11 +60,26 @@ std::vector<ShippedStage> ShippedStages() {
   for (const eng::Json& entry : members(start, "objects"))
     for (const eng::Json& component : members(entry, "components"))
       if (component.value("type", "") == "ManagerGame")
-        for (const char* chapter : {"waterScenes", "forestScenes", "starScenes", "snowScenes"})
+        for (const char* chapter : {"waterScenes", "forestScenes", "starScenes", "snowScenes", "waterHiddenLevels",
+                                    "forestHiddenLevels", "starHiddenLevels", "snowHiddenLevels"})
           for (const eng::Json& name : members(component, chapter))
             if (name.is_string()) stages.push_back({name.get<std::string>(), false});
   const eng::Json challenges = ReadDataJson("text/Node.json");
   for (auto it = challenges.begin(); it != challenges.end(); ++it) stages.push_back({it.key(), true});
+  return stages;
+}
+
+std::vector<ShippedStage> ShippedStagesWithMufflers() {
+  std::vector<ShippedStage> stages;
+  for (const ShippedStage& stage : ShippedStages()) {
+    if (stage.challenge) continue;
+    const eng::Json scene = ReadDataJson("scenes/" + stage.name + ".json");
+    if (!scene.is_object() || !scene.contains("objects") || !scene["objects"].is_array()) continue;
+    const bool muffled = std::any_of(scene["objects"].begin(), scene["objects"].end(), [](const eng::Json& entry) {
+      return entry.is_object() && (entry.value("template", "") == "NodeMuffler" || entry.value("tag", "") == "NodeMuffler");
+    });
+    if (muffled) stages.push_back(stage);
+  }
   return stages;
 }
 
@@ -121,6 +122,19 @@ void ShippedGame::Enter(const ShippedStage& stage) {
 
 bool ShippedGame::RunUntilStage(GameStage stage, double maxSeconds) {
   return run.StepUntil([&] { return manager().GetGameStage() == stage; }, maxSeconds);
+}
+
+void ShippedGame::Drag(eng::Vec3 from, eng::Vec3 to) {
+  constexpr float kStep = 0.25f;  // world units per frame
+  const int steps = std::max(1, static_cast<int>(std::ceil(eng::Distance(from, to) / kStep)));
+  run.PressAt(from);
+  run.StepFrames(1);
+  for (int k = 1; k <= steps; ++k) {
+    run.input().MoveTo(run.ScreenOf(from + (to - from) * (static_cast<float>(k) / static_cast<float>(steps))));
+    run.StepFrames(1);
+  }
+  run.ReleaseAt(to);
+  run.StepFrames(1);
 }
 
 void ShippedGame::PressAndRelease(eng::Vec3 at) {

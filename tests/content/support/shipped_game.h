@@ -21,12 +21,14 @@ struct ShippedStage {
 // Test names show the stage.
 inline void PrintTo(const ShippedStage& stage, std::ostream* out) { *out << stage.name; }
 
-// Every shipped stage, read from the data folder: the classic stages of the start scene's
-// chapter lists and one challenge level per member of "Node".
+// Every shipped stage, read from the data folder: the classic and hidden stages of the start
+// scene's chapter lists and one challenge level per member of "Node".
 std::vector<ShippedStage> ShippedStages();
+// The classic and hidden stages that place a muffler.
+std::vector<ShippedStage> ShippedStagesWithMufflers();
 
 // The game on the headless backend over the shipped data folder, with in-memory preferences
-// and the note clips synthesised as the game makes them. Errors logged after the start scene
+// and the game's sound set synthesised as the game makes it. Errors logged after the start scene
 // is up are kept for the test to see.
 class ShippedGame {
  public:
@@ -42,6 +44,8 @@ class ShippedGame {
   bool RunUntilStage(GameStage stage, double maxSeconds);
   // Press, one frame, release, one frame.
   void PressAndRelease(eng::Vec3 at);
+  // Press, move a little every frame, release at the end, one frame.
+  void Drag(eng::Vec3 from, eng::Vec3 to);
 
   ManagerGame& manager();
   eng::World& world() { return run.world(); }
