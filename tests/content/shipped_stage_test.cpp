@@ -7,6 +7,7 @@
 #include <optional>
 #include <utility>
 
+#include "core/corner_zones.h"
 #include "core/extend_can_move.h"
 #include "core/manager_game.h"
 #include "core/new_touch.h"
@@ -168,8 +169,7 @@ TEST_P(ShippedStageTest, NodesAndAnswerLieInTheViewClearOfTheCornerZones) {
   const eng::Vec3 corner = eng::Camera::Main()->ViewTopRight();
   const auto playable = [&](eng::Vec3 p) {
     const bool inView = std::fabs(p.x) < corner.x && std::fabs(p.y) < corner.y;
-    const bool inCorner = p.y > corner.y - 3 && (p.x > corner.x - 7 || p.x < -(corner.x - 6));
-    return inView && !inCorner;
+    return inView && !InCornerZone(p, corner);
   };
   for (const eng::ObjectRef& node : registry->allNode)
     EXPECT_TRUE(playable(node->position())) << node->name() << " at " << node->position().x << ", " << node->position().y;

@@ -2,13 +2,12 @@
 
 #include <cmath>
 
+#include "core/corner_zones.h"
+
 namespace stage_maker {
 
 bool Playfield::InCornerZone(eng::Vec2 p, float margin) const {
-  // The game's zones: top right x > cx - 7 and y > cy - 3; top left x < -(cx - 6), same y.
-  const float cx = topRight.x, cy = topRight.y;
-  const bool high = p.y > cy - 3 - margin;
-  return high && (p.x > cx - 7 - margin || p.x < -(cx - 6) + margin);
+  return ::InCornerZone({p.x, p.y, 0}, {topRight.x, topRight.y, 0}, margin);
 }
 
 bool Playfield::Holds(eng::Vec2 p, float margin) const {
