@@ -133,6 +133,8 @@ int RunApp(int argc, const char* const* argv) {
   eng::World world;
   world.SetDataReader([&folders](std::string_view path) { return eng::ReadDataFile(folders, path); });
   eng::InstallEngineSystems(world, &backend->input(), &backend->renderer(), &backend->mixer());
+  // The window never waits for a clip still being made; headless runs stay exact.
+  world.GetSystem<eng::SoundSystem>()->waitForClips = options.headless;
 
   double dt = backend->BeginFrame();
   if (!world.LoadSceneNow(startScene)) return kExitMissingData;

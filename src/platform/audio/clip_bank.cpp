@@ -104,6 +104,13 @@ ClipPtr ClipBank::Find(std::string_view name) const {
   }
 }
 
+ClipPtr ClipBank::FindIfReady(std::string_view name, bool* pending) const {
+  std::lock_guard lock(mutex_);
+  auto it = entries_.find(name);
+  if (pending) *pending = it != entries_.end() && !it->second.clip;
+  return it == entries_.end() ? nullptr : it->second.clip;
+}
+
 void ClipBank::WaitAll() const {
   std::unique_lock lock(mutex_);
   changed_.wait(lock, [this] { return jobs_.empty() && jobsRunning_ == 0; });

@@ -32,6 +32,9 @@ class ClipBank {
   bool AddPending(std::string name, ClipMaker make);
   // Waits while the clip is pending, so a caller never sees it half-built. nullptr when unknown.
   ClipPtr Find(std::string_view name) const;
+  // Never waits: the clip when it is made; nullptr when it is unknown or, with `pending` set,
+  // still being made.
+  ClipPtr FindIfReady(std::string_view name, bool* pending = nullptr) const;
   void WaitAll() const;
   // Ready and pending names, sorted.
   std::vector<std::string> Names() const;

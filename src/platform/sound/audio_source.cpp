@@ -19,41 +19,55 @@ RS_REGISTER_COMPONENT(eng::AudioSource, "AudioSource") {
 
 namespace eng {
 
-ClipPtr AudioSource::Resolve(std::string_view name) const {
-  if (name.empty()) return nullptr;
-  ClipPtr found = Clips().Find(name);
-  if (!found) LogWarning("no clip named " + std::string(name) + " for " + object().name());
+ClipPtr AudioSource::Resolve(std::string_view name, VoiceStart start, bool& deferred) const {
+  deferred = false;
+  SoundSystem* sound = SoundSystem::Of(world());
+  if (name.empty() || !sound) return nullptr;
+  bool making = false;
+  ClipPtr found = sound->waitForClips ? Clips().Find(name) : Clips().FindIfReady(name, &making);
+  if (making) {
+    sound->StartWhenReady(std::string(name), std::move(start));
+    deferred = true;
+  } else if (!found) {
+    LogWarning("no clip named " + std::string(name) + " for " + object().name());
+  }
   return found;
 }
 
-void AudioSource::StartVoice(VoiceId id, const ClipPtr& c, float vol, bool looping) {
-  SoundSystem* sound = SoundSystem::Of(world());
-  if (!sound || !c) return;
+VoiceStart AudioSource::MakeStart(VoiceId id, float vol, bool looping) const {
   VoiceStart start;
   start.voiceId = id;
-  start.clip = c;
   start.volume = std::clamp(vol, 0.0f, 1.0f);
   start.loop = looping;
   start.stampTime = world().soundStampTime();
-  sound->Start(std::move(start));
+  return start;
 }
 
 void AudioSource::Play() {
   SoundSystem* sound = SoundSystem::Of(world());
-  ClipPtr c = Resolve(clip.name);
-  if (!sound || !c) return;
+  if (!sound) return;
   if (voice_ == 0) voice_ = sound->NewVoiceId();
-  StartVoice(voice_, c, volume, loop);
-  playingUntil_ = loop ? std::numeric_limits<double>::infinity() : world().soundStampTime() + c->LengthSeconds();
+  VoiceStart start = MakeStart(voice_, volume, loop);
+  bool deferred = false;
+  ClipPtr c = Resolve(clip.name, start, deferred);
+  if (loop && (c || deferred)) playingUntil_ = std::numeric_limits<double>::infinity();
+  if (!c) return;
+  start.clip = c;
+  sound->Start(std::move(start));
+  if (!loop) playingUntil_ = world().soundStampTime() + c->LengthSeconds();
 }
 
 void AudioSource::PlayOneShot() { PlayOneShot(clip.name); }
 
 void AudioSource::PlayOneShot(std::string_view clipName, float volumeScale) {
   SoundSystem* sound = SoundSystem::Of(world());
-  ClipPtr c = Resolve(clipName);
-  if (!sound || !c) return;
-  StartVoice(sound->NewVoiceId(), c, volume * volumeScale, false);
+  if (!sound) return;
+  VoiceStart start = MakeStart(sound->NewVoiceId(), volume * volumeScale, false);
+  bool deferred = false;
+  ClipPtr c = Resolve(clipName, start, deferred);
+  if (!c) return;
+  start.clip = c;
+  sound->Start(std::move(start));
 }
 
 void AudioSource::Stop() {

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "platform/audio/clip.h"
+#include "platform/audio/mixer.h"
 #include "platform/audio/voice.h"
 #include "platform/component.h"
 #include "platform/field_io.h"
@@ -33,8 +34,10 @@ class AudioSource : public Component {
   void OnDestroyed() override;
 
  private:
-  ClipPtr Resolve(std::string_view name) const;
-  void StartVoice(VoiceId id, const ClipPtr& c, float vol, bool looping);
+  // The clip now, or nullptr; a clip still being made without waiting is started by the sound
+  // system once it is ready, and `deferred` says so.
+  ClipPtr Resolve(std::string_view name, VoiceStart start, bool& deferred) const;
+  VoiceStart MakeStart(VoiceId id, float vol, bool looping) const;
   VoiceId voice_ = 0;
   double playingUntil_ = -1;  // game time; infinite while looping
 };

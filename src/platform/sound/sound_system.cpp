@@ -29,7 +29,17 @@ void SoundSystem::SetVolume(VoiceId voice, float volume, double stamp) {
   pending_.push_back({Kind::Volume, std::move(s)});
 }
 
+void SoundSystem::StartWhenReady(std::string clipName, VoiceStart start) {
+  waiting_.push_back({std::move(clipName), std::move(start)});
+}
+
 void SoundSystem::Render(World&) {
+  std::erase_if(waiting_, [this](Waiting& w) {
+    bool stillMaking = false;
+    w.start.clip = Clips().FindIfReady(w.clipName, &stillMaking);
+    if (w.start.clip) pending_.push_back({Kind::Start, std::move(w.start)});
+    return !stillMaking;
+  });
   auto pending = std::move(pending_);
   pending_.clear();
   if (!mixer_) return;

@@ -21,10 +21,17 @@ class SoundSystem : public WorldSystem {
   static SoundSystem* Of(World& world);
 
   void SetMixer(Mixer* mixer) { mixer_ = mixer; }
+  // Headless runs and tools wait for a clip still being made, so every sound starts exactly
+  // on its stamp; the window never stalls a frame for synthesis and starts such a sound once
+  // its clip is ready.
+  bool waitForClips = true;
   Mixer* mixer() const { return mixer_; }
   VoiceId NewVoiceId();
 
   void Start(VoiceStart start) { pending_.push_back({Kind::Start, std::move(start)}); }
+  // A start whose clip the bank is still making: handed over in the first frame it is ready,
+  // so the main thread never waits for synthesis (it then starts at once, reported late).
+  void StartWhenReady(std::string clipName, VoiceStart start);
   void Stop(VoiceId voice, double stamp);
   void SetVolume(VoiceId voice, float volume, double stamp);
 
@@ -36,8 +43,13 @@ class SoundSystem : public WorldSystem {
     Kind kind;
     VoiceStart start;
   };
+  struct Waiting {
+    std::string clipName;
+    VoiceStart start;
+  };
   Mixer* mixer_;
   std::vector<Pending> pending_;
+  std::vector<Waiting> waiting_;
   VoiceId fallbackIds_ = 1u << 30;
 };
 

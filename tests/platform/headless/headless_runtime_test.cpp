@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <future>
 
 #include "platform/audio/clip_bank.h"
 #include "platform/audio/synth.h"
@@ -105,6 +106,30 @@ TEST_F(HeadlessRuntimeTest, ClickUiPressesTheElementFoundByPath) {
   EXPECT_TRUE(runtime.ClickUi("Canvas/Go"));
   EXPECT_EQ(clicks, 1);
   EXPECT_FALSE(runtime.ClickUi("Canvas/Missing"));
+}
+
+// The window never waits for synthesis: a clip still being made starts in the first frame after
+// it is ready, while a frame keeps its pace meanwhile.
+TEST_F(HeadlessRuntimeTest, WithoutWaitingASoundWhoseClipIsBeingMadeStartsOnceItIsReady) {
+  std::promise<void> release;
+  std::shared_future<void> released = release.get_future().share();
+  ASSERT_TRUE(Clips().AddPending("slow-bell", [released] {
+    released.wait();
+    return AudioClip{"", kDefaultSampleRate, SynthesizeKalimba(220, 0.2, kDefaultSampleRate)};
+  }));
+  runtime.world().GetSystem<SoundSystem>()->waitForClips = false;
+  auto* source = runtime.world().CreateObject("music")->AddComponent<AudioSource>();
+  source->SetClip("slow-bell");
+  source->loop = true;
+  source->Play();
+  EXPECT_TRUE(source->IsPlaying());
+  runtime.StepFrames(5);
+  EXPECT_TRUE(runtime.onsets().empty()) << "nothing sounds before the clip exists";
+  release.set_value();
+  Clips().WaitAll();
+  runtime.StepFrames(5);
+  ASSERT_EQ(runtime.onsets().size(), 1u);
+  EXPECT_EQ(runtime.onsets()[0].clipName, "slow-bell");
 }
 
 TEST_F(HeadlessRuntimeTest, AdvanceSecondsUsesTheFixedFrameTime) {
