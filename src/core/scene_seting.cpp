@@ -34,14 +34,13 @@ void Append(std::vector<eng::ObjectRef>& to, const std::vector<eng::ObjectRef>& 
 
 }  // namespace
 
-std::string SceneBeingBuilt(const eng::World& world) { return world.currentSceneName(); }
-
 void SceneSeting::OnCreate() {
   instance_ = this;
   eng::World& w = world();
   ManagerGame* manager = ManagerGame::Instance();
   const bool editor = manager && manager->EditorMode;
-  const std::string scene = SceneBeingBuilt(w);
+  // The world names a loading scene before its objects' create hooks run.
+  const std::string scene = w.currentSceneName();
   if ((scene == "EditorToScenes" || scene == "OfficialScene") && !editor) {
     if (NodeT* loader = LevelLoader()) loader->CreatSceneNode();
   }

@@ -67,6 +67,3 @@ class SceneSeting : public eng::Component {
   void SetNodeRadius(float radius);
 };
 
-// The name of the scene whose objects are being created: the one a load is building, else the
-// current scene.
-std::string SceneBeingBuilt(const eng::World& world);
