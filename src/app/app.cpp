@@ -13,6 +13,7 @@
 #include "app/app_backend.h"
 #include "app/app_options.h"
 #include "app/exit_codes.h"
+#include "app/game_identity.h"
 #include "app/stage_entry.h"
 #include "core/game_sounds.h"
 #include "platform/engine_systems.h"
@@ -73,11 +74,12 @@ std::variant<Startup, int> PrepareStartup(const AppOptions& options) {
   return startup;
 }
 
-std::unique_ptr<AppBackend> MakeBackend(const AppOptions& options, const eng::Settings& settings) {
+std::unique_ptr<AppBackend> MakeBackend(const AppOptions& options, const eng::AppIdentity& identity,
+                                        const eng::Settings& settings) {
   if (options.headless) return MakeHeadlessBackend();
   eng::WindowOptions window;
   window.fullscreen = !options.windowed;
-  return MakeSdlBackend(window, settings.GetString("font", ""));
+  return MakeSdlBackend(identity, window, settings.GetString("font", ""));
 }
 
 bool WriteScreenshot(eng::World& world, AppBackend& backend, const std::string& file) {
@@ -91,10 +93,10 @@ bool WriteScreenshot(eng::World& world, AppBackend& backend, const std::string& 
 
 // Preferences live in the user's data folder; a headless run keeps them in memory so tools and
 // tests never touch a player's progress.
-std::unique_ptr<eng::Services> MakeServices(const AppOptions& options, Startup startup) {
+std::unique_ptr<eng::Services> MakeServices(const AppOptions& options, const eng::AppIdentity& identity,
+                                            Startup startup) {
   const eng::EnvLookup env = eng::ProcessEnvironment();
-  eng::Folders folders = eng::Folders::FromEnvironment(env, startup.settings.GetString("gameName", "ripplesong"),
-                                                       startup.dataFolder);
+  eng::Folders folders = eng::Folders::FromEnvironment(env, identity.folderName, startup.dataFolder);
   eng::Preferences prefs = options.headless ? eng::Preferences::OpenInMemory()
                                             : eng::Preferences::Open(folders.UserData() / "preferences.sqlite");
   eng::PlatformId platform = eng::PlatformFromSettings(startup.settings);
@@ -121,14 +123,15 @@ int RunApp(int argc, const char* const* argv) {
   if (const int* code = std::get_if<int>(&prepared)) return *code;
   Startup& startup = std::get<Startup>(prepared);
   const std::string startScene = startup.startScene;
+  const eng::AppIdentity identity = GameIdentity(startup.settings);
 
-  std::unique_ptr<AppBackend> backend = MakeBackend(options, startup.settings);
+  std::unique_ptr<AppBackend> backend = MakeBackend(options, identity, startup.settings);
   if (!backend->Open()) return kExitNoDevice;
 
   // Synthesis runs on the bank's worker while the scene loads and the first frames draw.
   QueueGameSounds(eng::Clips());
 
-  eng::InstallServices(MakeServices(options, std::move(startup)));
+  eng::InstallServices(MakeServices(options, identity, std::move(startup)));
   const eng::Folders& folders = eng::AppServices().folders;
   eng::World world;
   world.SetDataReader([&folders](std::string_view path) { return eng::ReadDataFile(folders, path); });

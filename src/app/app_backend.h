@@ -7,6 +7,7 @@ namespace eng {
 class InputSource;
 class Mixer;
 class RenderBackend;
+struct AppIdentity;
 struct WindowOptions;
 }  // namespace eng
 
@@ -35,8 +36,10 @@ class AppBackend {
   virtual bool quitRequested() const = 0;
 };
 
-// The desktop window with its devices; `fontOverride` replaces the fontconfig choice.
-std::unique_ptr<AppBackend> MakeSdlBackend(const eng::WindowOptions& window, std::filesystem::path fontOverride);
+// The desktop window with its devices, titled by the identity; `fontOverride` replaces the
+// fontconfig choice.
+std::unique_ptr<AppBackend> MakeSdlBackend(const eng::AppIdentity& identity, const eng::WindowOptions& window,
+                                           std::filesystem::path fontOverride);
 std::unique_ptr<AppBackend> MakeHeadlessBackend();
 
 }  // namespace app

@@ -16,7 +16,7 @@ namespace app {
 // The desktop: an SDL window, its renderer, the mouse and keyboard, the sound card.
 class SdlBackend : public AppBackend {
  public:
-  SdlBackend(eng::WindowOptions window, std::filesystem::path fontOverride);
+  SdlBackend(eng::AppIdentity identity, eng::WindowOptions window, std::filesystem::path fontOverride);
   ~SdlBackend() override;
 
   bool Open() override;
@@ -30,6 +30,7 @@ class SdlBackend : public AppBackend {
   eng::SdlRenderer& sdlRenderer() { return *renderer_; }
 
  private:
+  eng::AppIdentity identity_;
   eng::WindowOptions windowOptions_;
   std::filesystem::path fontOverride_;
   eng::SdlWindow window_;

@@ -4,6 +4,7 @@
 #include "platform/log.h"
 #include "platform/object.h"
 #include "platform/world.h"
+#include "platform/world_registry.h"
 
 namespace eng {
 
@@ -35,20 +36,12 @@ namespace detail {
 SlotId IdOf(const Component* component) { return component->id_; }
 SlotId IdOf(const GameObject* object) { return object->id_; }
 GameObject* ResolveObject(SlotId id) {
-  World* w = World::Current();
+  World* w = LiveWorld(id.world);
   return w ? w->Resolve(id) : nullptr;
 }
 Component* ResolveComponent(SlotId id) {
-  World* w = World::Current();
+  World* w = LiveWorld(id.world);
   return w ? w->ResolveComponent(id) : nullptr;
-}
-double RoutineClockTime() {
-  World* w = World::Current();
-  return w ? w->time().time : 0;
-}
-long long RoutineClockFrame() {
-  World* w = World::Current();
-  return w ? w->time().frameCount : 0;
 }
 }  // namespace detail
 

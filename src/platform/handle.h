@@ -7,10 +7,12 @@ namespace eng {
 class GameObject;
 class Component;
 
-// Identity of a live object or component: a slot in the world plus a serial that is unique in
-// the process, so a handle never matches a later occupant of the slot or another world.
+// Identity of a live object or component: its world's number, a slot in that world and a serial
+// that is unique in the process, so a handle resolves in its own world whatever world is
+// current, and never matches a later occupant of the slot or of a reused world number.
 struct SlotId {
   uint32_t index = UINT32_MAX;
+  uint32_t world = UINT32_MAX;
   uint64_t serial = 0;
   friend bool operator==(SlotId, SlotId) = default;
 };

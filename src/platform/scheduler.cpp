@@ -13,7 +13,24 @@ namespace eng {
 namespace {
 // Sums of 1/60 drift below the exact value; a wait is due within this margin.
 constexpr double kTimeEpsilon = 1e-9;
+
+// The world whose routine is being resumed. Only the scheduler resumes routines, so a wait
+// always reads the clock of its own routine's world, whichever world is current.
+World* g_resumingWorld = nullptr;
 }  // namespace
+
+namespace detail {
+double RoutineClockTime() { return g_resumingWorld ? g_resumingWorld->time().time : 0; }
+long long RoutineClockFrame() { return g_resumingWorld ? g_resumingWorld->time().frameCount : 0; }
+}  // namespace detail
+
+void Scheduler::RunUntilWait(World& world, Routine::Handle h) {
+  Routine::Handle outerRoutine = std::exchange(running_, h);
+  World* outerWorld = std::exchange(g_resumingWorld, &world);
+  h.resume();
+  g_resumingWorld = outerWorld;
+  running_ = outerRoutine;
+}
 
 void Scheduler::Clear() {
   for (auto& e : entries_)
@@ -38,9 +55,7 @@ uint64_t Scheduler::StartRoutine(Component& owner, Routine routine) {
   entries_.push_back(std::move(e));
   size_t index = entries_.size() - 1;
   // The routine runs up to its first wait now, like any plain call.
-  Routine::Handle outer = std::exchange(running_, h);
-  h.resume();
-  running_ = outer;
+  RunUntilWait(owner.world(), h);
   Entry& started = entries_[index];
   if (started.dead || h.done()) {
     started.dead = true;
@@ -131,9 +146,7 @@ void Scheduler::RunDue(World& world) {
     if (entries_[i].routine) {
       if (!Resume(world, entries_[i])) continue;
       Routine::Handle h = entries_[i].routine;
-      Routine::Handle outer = std::exchange(running_, h);
-      h.resume();
-      running_ = outer;
+      RunUntilWait(world, h);
       Entry& e = entries_[i];  // the vector may have grown
       if (e.dead || h.done()) {
         e.dead = true;

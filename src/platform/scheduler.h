@@ -42,6 +42,8 @@ class Scheduler {
   };
   void Kill(Entry& e);
   bool Resume(World& world, Entry& e);
+  // Runs the routine up to its next wait, its waits reading this world's clock.
+  void RunUntilWait(World& world, Routine::Handle h);
   std::vector<Entry> entries_;
   uint64_t nextId_ = 1;
   Routine::Handle running_;  // the routine being resumed: killed ones end after it yields

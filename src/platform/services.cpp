@@ -23,10 +23,11 @@ std::filesystem::path BuiltInDataFolder() {
 
 void InstallServices(std::unique_ptr<Services> services) { Slot() = std::move(services); }
 
-std::unique_ptr<Services> MakeHeadlessServices(PlatformId platform, SystemLanguage language) {
+std::unique_ptr<Services> MakeHeadlessServices(const AppIdentity& identity, PlatformId platform,
+                                               SystemLanguage language) {
   auto data = BuiltInDataFolder();
   auto services = std::make_unique<Services>(Services{
-      Folders::FromEnvironment(ProcessEnvironment(), "ripplesong", data),
+      Folders::FromEnvironment(ProcessEnvironment(), identity.folderName, data),
       Settings::LoadFile(data / "settings.json"),
       Preferences::OpenInMemory(),
       platform,

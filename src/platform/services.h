@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/app_identity.h"
 #include "platform/storage/folders.h"
 #include "platform/storage/platform_info.h"
 #include "platform/storage/preferences.h"
@@ -13,7 +14,8 @@ namespace eng {
 
 // Process-wide application services: folders, designer settings, the preference store, the
 // platform identity and language. The app or the test driver installs them at start-up; a
-// process that installs nothing gets in-memory preferences and the built-in data folder.
+// process that installs nothing gets in-memory preferences, the built-in data folder and folders
+// named after its executable.
 struct Services {
   Folders folders;
   Settings settings;
@@ -25,8 +27,10 @@ struct Services {
 };
 
 void InstallServices(std::unique_ptr<Services> services);
-// In-memory preferences, settings from the data folder, the given platform and language.
-std::unique_ptr<Services> MakeHeadlessServices(PlatformId platform = PlatformId::Android,
+// In-memory preferences, settings from the built-in data folder, folders named by the identity,
+// the given platform and language.
+std::unique_ptr<Services> MakeHeadlessServices(const AppIdentity& identity = ProcessIdentity(),
+                                               PlatformId platform = PlatformId::Android,
                                                SystemLanguage language = SystemLanguage::English);
 Services& AppServices();
 

@@ -8,11 +8,11 @@
 
 #include "platform/component_type.h"
 #include "platform/log.h"
+#include "platform/world_registry.h"
 
 namespace eng {
 namespace {
 
-World* g_current = nullptr;
 std::atomic<uint64_t> g_nextSerial{1};
 
 template <class F>
@@ -36,10 +36,7 @@ std::optional<std::string> ReadFromDefaultDataDir(std::string_view relativePath)
 
 }  // namespace
 
-World::World() : sceneData_(*this), dataReader_(ReadFromDefaultDataDir) {
-  previous_ = g_current;
-  g_current = this;
-}
+World::World() : sceneData_(*this), dataReader_(ReadFromDefaultDataDir), number_(detail::RegisterWorld(*this)) {}
 
 World::~World() {
   // Routines first: their frames may hold pointers into components.
@@ -48,10 +45,10 @@ World::~World() {
   objectSlots_.clear();
   componentSlots_.clear();
   systems_.clear();
-  if (g_current == this) g_current = previous_;
+  detail::UnregisterWorld(number_);
 }
 
-World* World::Current() { return g_current; }
+World* World::Current() { return detail::CurrentWorld(); }
 
 // ---------------------------------------------------------------- objects
 
@@ -68,7 +65,7 @@ GameObject* World::NewObject(std::string name, GameObject* parent) {
   slot.object.reset(new GameObject(*this, std::move(name)));
   slot.serial = g_nextSerial++;
   GameObject* o = slot.object.get();
-  o->id_ = {index, slot.serial};
+  o->id_ = {index, number_, slot.serial};
   ordered_.push_back(o);
   if (parent) {
     o->parent_ = parent;
@@ -91,7 +88,7 @@ void World::Register(Component& component, GameObject& object, const ComponentTy
   auto& slot = componentSlots_[index];
   slot.component = &component;
   slot.serial = g_nextSerial++;
-  component.id_ = {index, slot.serial};
+  component.id_ = {index, number_, slot.serial};
   component.object_ = &object;
   component.type_ = &type;
   orderedComponents_.push_back(&component);

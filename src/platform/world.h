@@ -17,8 +17,9 @@
 
 namespace eng {
 
-// Owns every object, runs the fixed frame order and loads scenes. The world made last is the
-// current one; game code reaches it through World::Current() or the free functions below.
+// Owns every object, runs the fixed frame order and loads scenes. The live world made last is
+// the current one; game code reaches it through World::Current(). Worlds may be destroyed in
+// any order: a destroyed world leaves the current stack, and its handles read absent.
 class World {
  public:
   using DataReader = std::function<std::optional<std::string>(std::string_view relativePath)>;
@@ -179,7 +180,7 @@ class World {
   std::optional<std::string> pendingScene_;
   std::string sceneName_;
   std::unordered_set<const void*> released_;  // freed this flush, still listed
-  World* previous_ = nullptr;
+  uint32_t number_;  // in the registry of live worlds; carried by its handles
 };
 
 }  // namespace eng

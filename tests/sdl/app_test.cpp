@@ -82,6 +82,7 @@ TEST(Ripplesong, CommandLineOutcomes) {
       {{"--data-dir", "/nonexistent/data"}, 3, "/nonexistent/data"},
       {{"--headless", "--data-dir", demo, "--set", "startScene=Missing"}, 3, "Missing"},
       {{"--headless", "--data-dir", demo, "--set", "startScene=../../etc/passwd"}, 3, "start scene"},
+      {{"--headless", "--frames", "1", "--data-dir", demo, "--set", "gameName=../../etc"}, 0, "keeping ripplesong"},
   };
   for (const CommandLineCase& c : cases) {
     SCOPED_TRACE(c.args.front() + (c.args.size() > 1 ? " " + c.args[1] : ""));

@@ -64,7 +64,8 @@ const ShapeCase kCases[] = {
 // The window's own renderer (the GPU path; under the test display, Mesa's OpenGL).
 TEST(ShapesMatchSoftware, EveryPrimitiveLooksTheSameInBothBackends) {
   SdlWindow window;
-  ASSERT_TRUE(window.Open({.title = "shapes", .width = 320, .height = 240, .fullscreen = false, .vsync = false}));
+  ASSERT_TRUE(window.Open({"sdl_tests", "shapes", "sdl_tests"},
+                          {.width = 320, .height = 240, .fullscreen = false, .vsync = false}));
   SdlRenderer sdl(window.renderer(), "");
   SoftwareRenderer software;
   for (const ShapeCase& c : kCases) {

@@ -86,7 +86,8 @@ TEST(VideoPlayer, UnplayableFilesFailWithOneLine) {
 
 TEST(VideoPlayer, PicturesShowInTheWindow) {
   SdlWindow window;
-  ASSERT_TRUE(window.Open({.title = "video", .width = 320, .height = 180, .fullscreen = false, .vsync = false}));
+  ASSERT_TRUE(window.Open({"sdl_tests", "video", "sdl_tests"},
+                          {.width = 320, .height = 180, .fullscreen = false, .vsync = false}));
   SdlRenderer renderer(window.renderer(), "");
   VideoPlayer player;
   player.Play(kOpeningClip);
@@ -110,7 +111,8 @@ TEST(VideoPlayer, PicturesShowInTheWindow) {
 // shows the clip's pictures under the image's sprite name until the clip ends.
 TEST(VideoPlayer, SurfaceShowsTheClipThroughTheWindowService) {
   SdlWindow window;
-  ASSERT_TRUE(window.Open({.title = "video", .width = 320, .height = 180, .fullscreen = false, .vsync = false}));
+  ASSERT_TRUE(window.Open({"sdl_tests", "video", "sdl_tests"},
+                          {.width = 320, .height = 180, .fullscreen = false, .vsync = false}));
   SdlRenderer renderer(window.renderer(), "");
   SdlVideoService service(renderer);
   SetVideoService(&service);

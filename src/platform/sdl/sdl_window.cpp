@@ -13,7 +13,9 @@ SdlWindow::~SdlWindow() {
   if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-bool SdlWindow::Open(const WindowOptions& options) {
+bool SdlWindow::Open(const AppIdentity& identity, const WindowOptions& options) {
+  // Volume controls and screensaver lists show this name, not SDL's default.
+  SDL_SetHint(SDL_HINT_APP_NAME, identity.name.c_str());
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
   // Touch screens send touches; the mouse stays the mouse.
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -25,7 +27,7 @@ bool SdlWindow::Open(const WindowOptions& options) {
   videoStarted_ = true;
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+  window_ = SDL_CreateWindow(identity.windowTitle.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
                              options.height, flags);
   if (!window_) {
     LogError(std::string("window: cannot open a window: ") + SDL_GetError());

@@ -1,5 +1,5 @@
 #pragma once
-#include <string>
+#include "platform/app_identity.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -7,7 +7,6 @@ struct SDL_Renderer;
 namespace eng {
 
 struct WindowOptions {
-  std::string title = "ripplesong";
   int width = 1280;   // window size in points when windowed
   int height = 720;
   bool fullscreen = false;
@@ -23,8 +22,9 @@ class SdlWindow {
   SdlWindow(const SdlWindow&) = delete;
   SdlWindow& operator=(const SdlWindow&) = delete;
 
-  // False (logged) when SDL video, the window or every renderer fails.
-  bool Open(const WindowOptions& options);
+  // Titled and named by the identity. False (logged) when SDL video, the window or every
+  // renderer fails.
+  bool Open(const AppIdentity& identity, const WindowOptions& options);
   bool isOpen() const { return renderer_ != nullptr; }
 
   void ToggleFullscreen();

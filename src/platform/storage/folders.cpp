@@ -3,6 +3,7 @@
 #include <string>
 #include <system_error>
 
+#include "platform/app_identity.h"
 #include "platform/log.h"
 #include "platform/storage/path_safety.h"
 #include "platform/storage/text_safety.h"
@@ -11,8 +12,6 @@ namespace eng {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr std::string_view kDefaultGameName = "ripplesong";
 
 bool IsFolder(const fs::path& path) {
   std::error_code error;
@@ -67,14 +66,14 @@ fs::path FindDataFolder(const DataFolderSearch& search) {
 Folders::Folders(fs::path userData, fs::path cache, fs::path data)
     : userData_(std::move(userData)), cache_(std::move(cache)), data_(std::move(data)) {}
 
-Folders Folders::FromEnvironment(const EnvLookup& env, std::string_view gameName, fs::path data) {
-  if (!IsSafeName(gameName)) {
-    LogError("folders: the game name '" + PrintableForLog(gameName) + "' is not a plain folder name; using " +
-             std::string(kDefaultGameName));
-    gameName = kDefaultGameName;
+Folders Folders::FromEnvironment(const EnvLookup& env, std::string_view folderName, fs::path data) {
+  std::string name(folderName);
+  if (!IsSafeName(name)) {
+    name = ProcessIdentity().folderName;
+    LogError("folders: the folder name '" + PrintableForLog(folderName) + "' is not a plain folder name; using " + name);
   }
-  fs::path userData = BaseFolder(env, "XDG_DATA_HOME", fs::path(".local") / "share") / gameName;
-  fs::path cache = BaseFolder(env, "XDG_CACHE_HOME", ".cache") / gameName;
+  fs::path userData = BaseFolder(env, "XDG_DATA_HOME", fs::path(".local") / "share") / name;
+  fs::path cache = BaseFolder(env, "XDG_CACHE_HOME", ".cache") / name;
   return Folders(std::move(userData), std::move(cache), std::move(data));
 }
 

@@ -26,9 +26,10 @@ class Folders {
  public:
   Folders(std::filesystem::path userData, std::filesystem::path cache, std::filesystem::path data);
 
-  // $XDG_DATA_HOME/<game>/ and $XDG_CACHE_HOME/<game>/, falling back to $HOME/.local/share and
-  // $HOME/.cache. Relative XDG values are ignored, as the base-directory rules say.
-  static Folders FromEnvironment(const EnvLookup& env, std::string_view gameName, std::filesystem::path data);
+  // $XDG_DATA_HOME/<folderName>/ and $XDG_CACHE_HOME/<folderName>/, falling back to
+  // $HOME/.local/share and $HOME/.cache. Relative XDG values are ignored, as the base-directory
+  // rules say. A folder name that is not a plain name is logged and the process's own used.
+  static Folders FromEnvironment(const EnvLookup& env, std::string_view folderName, std::filesystem::path data);
 
   std::filesystem::path UserData() const;
   std::filesystem::path Cache() const;

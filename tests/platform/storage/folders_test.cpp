@@ -32,12 +32,12 @@ TEST(Folders, UserAndCacheFoldersFollowXdgThenHome) {
   };
   const Case cases[] = {
       {"xdg set", {{"XDG_DATA_HOME", "/x/data"}, {"XDG_CACHE_HOME", "/x/cache"}, {"HOME", "/home"}},
-       "/x/data/ripplesong", "/x/cache/ripplesong"},
-      {"home only", {{"HOME", "/home"}}, "/home/.local/share/ripplesong", "/home/.cache/ripplesong"},
-      {"empty xdg", {{"XDG_DATA_HOME", ""}, {"HOME", "/home"}}, "/home/.local/share/ripplesong",
-       "/home/.cache/ripplesong"},
+       "/x/data/test-game", "/x/cache/test-game"},
+      {"home only", {{"HOME", "/home"}}, "/home/.local/share/test-game", "/home/.cache/test-game"},
+      {"empty xdg", {{"XDG_DATA_HOME", ""}, {"HOME", "/home"}}, "/home/.local/share/test-game",
+       "/home/.cache/test-game"},
       {"relative xdg is ignored", {{"XDG_DATA_HOME", "rel/data"}, {"XDG_CACHE_HOME", "/c"}, {"HOME", "/home"}},
-       "/home/.local/share/ripplesong", "/c/ripplesong"},
+       "/home/.local/share/test-game", "/c/test-game"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -45,7 +45,7 @@ TEST(Folders, UserAndCacheFoldersFollowXdgThenHome) {
     auto placed = [&](const std::string& value) { return value.starts_with('/') ? root.path().string() + value : value; };
     std::map<std::string, std::string, std::less<>> env;
     for (const auto& [name, value] : c.env) env[name] = placed(value);
-    Folders folders = Folders::FromEnvironment(FakeEnv(env), "ripplesong", "/data");
+    Folders folders = Folders::FromEnvironment(FakeEnv(env), "test-game", "/data");
     EXPECT_EQ(folders.UserData(), fs::path(placed(c.userData)));
     EXPECT_EQ(folders.Cache(), fs::path(placed(c.cache)));
     EXPECT_EQ(folders.TemporaryCache(), fs::path(placed(c.cache)) / "tmp");
@@ -56,7 +56,7 @@ TEST(Folders, UserAndCacheFoldersFollowXdgThenHome) {
 
 TEST(Folders, NothingIsMadeBeforeItIsAskedFor) {
   TempFolder home;
-  Folders folders = Folders::FromEnvironment(FakeEnv({{"HOME", home.path().string()}}), "ripplesong", "/data");
+  Folders folders = Folders::FromEnvironment(FakeEnv({{"HOME", home.path().string()}}), "test-game", "/data");
   EXPECT_TRUE(fs::is_empty(home.path()));
   EXPECT_TRUE(fs::is_directory(folders.UserData()));
   EXPECT_FALSE(fs::exists(home.path() / ".cache"));
@@ -65,13 +65,13 @@ TEST(Folders, NothingIsMadeBeforeItIsAskedFor) {
 TEST(Folders, AFolderThatCannotBeMadeIsLoggedAndItsPathStillGiven) {
   TempFolder home;
   home.Write(".local", "a file where a folder should be");
-  Folders folders = Folders::FromEnvironment(FakeEnv({{"HOME", home.path().string()}}), "ripplesong", "/data");
+  Folders folders = Folders::FromEnvironment(FakeEnv({{"HOME", home.path().string()}}), "test-game", "/data");
   ErrorCapture errors;
-  EXPECT_EQ(folders.UserData(), home.path() / ".local/share/ripplesong");
+  EXPECT_EQ(folders.UserData(), home.path() / ".local/share/test-game");
   EXPECT_EQ(errors.lines.size(), 1u);
 }
 
-TEST(Folders, AGameNameThatIsNotAPlainFolderNameIsRefused) {
+TEST(Folders, AFolderNameThatIsNotAPlainNameIsRefused) {
   TempFolder root;
   EnvLookup env = FakeEnv({{"XDG_DATA_HOME", root.path().string()}, {"HOME", root.path().string()}});
   for (const char* name : {"../../etc", "a/b", "", ".."}) {
@@ -79,7 +79,7 @@ TEST(Folders, AGameNameThatIsNotAPlainFolderNameIsRefused) {
     ErrorCapture errors;
     Folders folders = Folders::FromEnvironment(env, name, "/d");
     EXPECT_EQ(errors.lines.size(), 1u);
-    EXPECT_EQ(folders.UserData(), root.path() / "ripplesong");
+    EXPECT_EQ(folders.UserData(), root.path() / "platform_tests") << "the process's own name, its executable's";
   }
 }
 

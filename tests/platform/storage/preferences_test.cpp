@@ -121,7 +121,7 @@ std::string JournalMode(const std::filesystem::path& file) {
 
 TEST(PreferencesFile, ValuesSurviveReopeningInANewFolderKeptInWalMode) {
   TempFolder folder;
-  const auto file = folder.path() / "user" / "ripplesong" / "prefs.db";
+  const auto file = folder.path() / "user" / "test-game" / "prefs.db";
   {
     Preferences prefs = Preferences::Open(file);
     ASSERT_TRUE(prefs.IsOpen());
