@@ -40,10 +40,10 @@ struct StageInPlay {
     eng::InstallServices(eng::MakeHeadlessServices());
     run.world().LoadSceneNow("LevelMain");
     run.StepFrames(2);
-    LevelLoader()->LoadSceneJson(level);
-    ManagerGame::Instance()->LoadScene("EditorToScenes");
+    game::LevelLoader()->LoadSceneJson(level);
+    game::ManagerGame::Instance()->LoadScene("EditorToScenes");
     run.StepFrames(2);
-    ManagerGame::Instance()->SetGameStage(GameStage::START);
+    game::ManagerGame::Instance()->SetGameStage(game::GameStage::START);
   }
   ~StageInPlay() { eng::SetLogEcho(true); }
 
@@ -56,7 +56,7 @@ struct StageInPlay {
 // Reading a 40-node level text and building its nodes from the templates (budget 1 ms).
 void BM_LoadAndBuildFortyNodeLevel(benchmark::State& state) {
   StageInPlay game;
-  NodeT* loader = LevelLoader();
+  game::NodeT* loader = game::LevelLoader();
   for (auto _ : state) {
     state.PauseTiming();
     game.DestroyNodes();
@@ -73,10 +73,10 @@ BENCHMARK(BM_LoadAndBuildFortyNodeLevel)->Unit(benchmark::kMicrosecond);
 void BM_FrameOfStageWithTenRipples(benchmark::State& state) {
   StageInPlay game;
   eng::World& w = game.run.world();
-  const std::string ripple = ManagerGame::Instance()->perNodeWave.name;
+  const std::string ripple = game::ManagerGame::Instance()->perNodeWave.name;
   auto keepTenRipples = [&] {
-    while (w.FindAllOf<NodeWave>().size() < 10) {
-      auto n = static_cast<float>(w.FindAllOf<NodeWave>().size());
+    while (w.FindAllOf<game::NodeWave>().size() < 10) {
+      auto n = static_cast<float>(w.FindAllOf<game::NodeWave>().size());
       w.Instantiate(ripple, eng::Vec3{n - 5, (n - 5) * 0.4f, 0});
     }
   };
@@ -88,7 +88,7 @@ void BM_FrameOfStageWithTenRipples(benchmark::State& state) {
     state.ResumeTiming();
     game.run.StepFrames(1);
   }
-  state.counters["ripples"] = static_cast<double>(w.FindAllOf<NodeWave>().size());
+  state.counters["ripples"] = static_cast<double>(w.FindAllOf<game::NodeWave>().size());
   state.counters["nodes"] = static_cast<double>(w.FindAllWithTag("NodeSound").size());
 }
 BENCHMARK(BM_FrameOfStageWithTenRipples)->Unit(benchmark::kMicrosecond);

@@ -5,6 +5,8 @@
 #include "platform/object.h"
 #include "platform/world.h"
 
+namespace game {
+
 namespace {
 
 bool SamePosition(eng::Vec3 a, eng::Vec3 b) {
@@ -51,3 +53,5 @@ void Anchor::CheckOtherAnchor(eng::GameObject& node) {
 }
 
 RS_REGISTER_COMPONENT(Anchor, "Anchor") {}
+
+}  // namespace game

@@ -9,6 +9,8 @@
 #include "platform/component_type.h"
 #include "platform/object.h"
 
+namespace game {
+
 void BadNode2::OnCreate() {
   if (!StageEnteredFresh()) return;
   FadeMaterial(object().Find("NodeNo1"), 0, 0);
@@ -48,3 +50,5 @@ void BadNode2::OnPress(const eng::PointerEvent&) {
 void BadNode2::OnRelease(const eng::PointerEvent&) { StartRoutine(ManagerGame::waitPick()); }
 
 RS_REGISTER_COMPONENT(BadNode2, "BadNode2") { t.Method("NodeAnimationInTouch", &BadNode2::NodeAnimationInTouch); }
+
+}  // namespace game

@@ -4,6 +4,8 @@
 #include "platform/services.h"
 #include "platform/world.h"
 
+namespace game {
+
 void EscapeGame::Escape() { eng::Quit(); }
 
 void EscapeGame::No() {
@@ -15,3 +17,5 @@ RS_REGISTER_COMPONENT(EscapeGame, "EscapeGame") {
   t.Method("Escape", &EscapeGame::Escape);
   t.Method("No", &EscapeGame::No);
 }
+
+}  // namespace game

@@ -13,6 +13,8 @@
 #include "platform/world.h"
 #include "ui/panel_game.h"
 
+namespace game {
+
 namespace {
 
 constexpr float kAnchorHold = 0.8f;
@@ -107,3 +109,5 @@ RS_REGISTER_COMPONENT(ExtendCanMove, "ExtendCanMove") {
   t.Field("preWave", &ExtendCanMove::preWave);
   t.Method("InstanceWave", &ExtendCanMove::InstanceWave);
 }
+
+}  // namespace game

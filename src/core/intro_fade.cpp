@@ -9,6 +9,8 @@
 #include "platform/object.h"
 #include "ui/manager_ui.h"
 
+namespace game {
+
 namespace {
 
 constexpr double kFadeSeconds = 2;
@@ -71,3 +73,5 @@ void ShowIntro(eng::GameObject& holder, float& inDelay) {
   }
   for (std::size_t i = 1; i < parts.renderers.size(); ++i) FadeMaterial(parts.renderers[i], 1, kFadeSeconds, options());
 }
+
+}  // namespace game

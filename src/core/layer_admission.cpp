@@ -5,6 +5,8 @@
 #include "core/node_weaver.h"
 #include "platform/object.h"
 
+namespace game {
+
 namespace {
 
 bool Is(const eng::GameObject& ripple, const eng::ObjectRef& ref) { return &ripple == ref.get(); }
@@ -58,3 +60,5 @@ RippleFacts FactsAbout(const eng::GameObject& layer, const eng::GameObject& ripp
 }
 
 std::string OpeningStateFor(int layersFromHere) { return "No" + std::to_string(layersFromHere) + "Open"; }
+
+}  // namespace game

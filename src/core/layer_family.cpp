@@ -2,6 +2,8 @@
 
 #include "core/use_time.h"
 
+namespace game {
+
 NodeLayers LayersOfNode(eng::GameObject& layer) {
   // Deeper layers sit below their first layer: climb to it, then read the family down.
   eng::GameObject* first = &layer;
@@ -13,3 +15,5 @@ NodeLayers LayersOfNode(eng::GameObject& layer) {
   layers.third = first->Find("NodeNo2/NodeNo3");
   return layers;
 }
+
+}  // namespace game

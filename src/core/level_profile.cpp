@@ -8,6 +8,8 @@
 #include "creator/get_node_use_time.h"
 #include "platform/object.h"
 
+namespace game {
+
 namespace {
 
 eng::GameObject* SoundObjectOf(eng::GameObject& node) {
@@ -42,3 +44,5 @@ std::optional<LightOut> LightOfNode(eng::GameObject& node, WriterProfile profile
   light.hits = LightOut::Hits{record->getTriggerTime, record->nodeNum};
   return light;
 }
+
+}  // namespace game

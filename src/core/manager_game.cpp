@@ -11,6 +11,8 @@
 #include "ui/manager_ui.h"
 #include "ui/panel_game.h"
 
+namespace game {
+
 namespace {
 
 const char* const kLevelTextTags[] = {"SpecialTouchText", "NormalTouchText", "FailGroupTouchText", "NormalWinText",
@@ -169,3 +171,5 @@ RS_REGISTER_COMPONENT(ManagerGame, "ManagerGame") {
   t.Field("judgeTime", &ManagerGame::judgeTime);
   t.Field("isAutoLogin", &ManagerGame::isAutoLogin);
 }
+
+}  // namespace game

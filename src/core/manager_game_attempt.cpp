@@ -21,6 +21,8 @@
 #include "ui/manager_ui.h"
 #include "ui/panel_game.h"
 
+namespace game {
+
 namespace {
 
 bool TipsShowing() {
@@ -256,3 +258,5 @@ eng::Routine ManagerGame::waitTextShow(eng::ObjectRef text) {
   ManagerUI* ui = ManagerUI::Instance();
   if (text && ui && ui->isFristTimeGameIn) eng::World::SendMessage(*text, "TextShow");
 }
+
+}  // namespace game

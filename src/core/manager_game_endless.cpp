@@ -8,6 +8,8 @@
 #include "platform/object.h"
 #include "platform/world.h"
 
+namespace game {
+
 namespace {
 
 eng::Animator* HudAnimator(eng::World& world) {
@@ -56,3 +58,5 @@ eng::Routine ManagerGame::RandBgSideOut() {
   ReloadLevel();
   for (eng::GameObject* ripple : world().FindAllWithTag("RandLumo")) world().Destroy(ripple);
 }
+
+}  // namespace game

@@ -11,6 +11,8 @@
 #include "ui/item_level.h"
 #include "ui/level_list_filler.h"
 
+namespace game {
+
 namespace {
 
 enum class StageList { Classic, Hidden, Challenge };
@@ -80,3 +82,5 @@ void ManagerGame::setSceneIsWin(const std::string& levelName) {
 std::string ManagerGame::GetSceneCount(const progress::ProgressText& text) const {
   return std::to_string(progress::CountWonStages(text));
 }
+
+}  // namespace game

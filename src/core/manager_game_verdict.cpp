@@ -13,6 +13,8 @@
 #include "ui/manager_ui.h"
 #include "ui/panel_game.h"
 
+namespace game {
+
 namespace {
 
 std::vector<const HitRecord*> RecordsOf(const SceneSeting& registry) {
@@ -146,3 +148,5 @@ bool ManagerGame::getFailIsCount() {
   failIsCount = false;
   return false;
 }
+
+}  // namespace game

@@ -8,6 +8,8 @@
 #include "platform/world.h"
 #include "ui/manager_ui.h"
 
+namespace game {
+
 namespace {
 
 constexpr float kRisePerSecond = 0.2f;
@@ -106,3 +108,5 @@ RS_REGISTER_COMPONENT(MusicManager, "MusicManager") {
   t.Method("PlayEnterMuc", &MusicManager::PlayEnterMuc);
   t.Method("PlayExitMuc", &MusicManager::PlayExitMuc);
 }
+
+}  // namespace game

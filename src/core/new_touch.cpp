@@ -6,6 +6,8 @@
 #include "platform/component_type.h"
 #include "platform/object.h"
 
+namespace game {
+
 namespace {
 
 bool IsUnlimited(const eng::GameObject& node) {
@@ -54,3 +56,5 @@ RS_REGISTER_COMPONENT(NewTouch, "NewTouch") {
   t.Field("rightTimes", static_cast<std::vector<float> NewTouch::*>(&HitRecord::rightTimes));
   t.Field("rightNodeNum", static_cast<std::vector<int> NewTouch::*>(&HitRecord::rightNodeNum));
 }
+
+}  // namespace game

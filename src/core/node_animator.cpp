@@ -12,6 +12,8 @@
 #include "ui/manager_ui.h"
 #include "ui/panel_game.h"
 
+namespace game {
+
 namespace {
 
 // The end of a demonstration: input re-armed, and START when the stage is not there yet.
@@ -79,3 +81,5 @@ eng::Routine NodeAnimator::CheckAnimationOver(eng::Handle<eng::Animator> panel, 
 }
 
 RS_REGISTER_COMPONENT(NodeAnimator, "NodeAnimator") { t.Method("WaitNodePlayOver", &NodeAnimator::WaitNodePlayOver); }
+
+}  // namespace game

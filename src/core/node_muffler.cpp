@@ -12,6 +12,8 @@
 #include "platform/physics/collider.h"
 #include "platform/world.h"
 
+namespace game {
+
 namespace {
 
 // A ripple still running: the stopped one has just lost its collider, absorbed ones are hidden.
@@ -66,3 +68,5 @@ void NodeMuffler::OnPress(const eng::PointerEvent&) {
 void NodeMuffler::OnRelease(const eng::PointerEvent&) { StartRoutine(ManagerGame::waitPick()); }
 
 RS_REGISTER_COMPONENT(NodeMuffler, "NodeMuffler") { t.Method("NodeShowAnim", &NodeMuffler::NodeShowAnim); }
+
+}  // namespace game

@@ -16,6 +16,8 @@
 #include "platform/object.h"
 #include "platform/world.h"
 
+namespace game {
+
 namespace {
 
 void Absorb(eng::GameObject& ripple) {
@@ -173,3 +175,5 @@ RS_REGISTER_COMPONENT(NodeReflector, "NodeReflector") {
   t.Field("perRandWave", &NodeReflector::perRandWave);
   t.Method("NodeShowAnim", &NodeReflector::NodeShowAnim);
 }
+
+}  // namespace game

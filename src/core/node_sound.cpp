@@ -15,6 +15,8 @@
 #include "ui/manager_ui.h"
 #include "ui/panel_game.h"
 
+namespace game {
+
 namespace {
 
 // The shadow under the node's root that belongs to a layer.
@@ -194,3 +196,5 @@ RS_REGISTER_COMPONENT(NodeSound, "NodeSound") {
   t.Field("node", &NodeSound::node);
   t.Field("shadow", &NodeSound::shadow);
 }
+
+}  // namespace game

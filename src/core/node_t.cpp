@@ -19,6 +19,8 @@
 #include "platform/services.h"
 #include "platform/world.h"
 
+namespace game {
+
 namespace {
 
 void Refuse(std::string_view what, const std::string& error) {
@@ -192,3 +194,5 @@ void NodeT::AddMoveChild(eng::GameObject& node, float x, float y) {
 }
 
 RS_REGISTER_COMPONENT(NodeT, "NodeT") {}
+
+}  // namespace game

@@ -17,6 +17,8 @@
 #include "platform/world.h"
 #include "ui/panel_game.h"
 
+namespace game {
+
 namespace {
 
 bool PausePanelOpen() {
@@ -126,3 +128,5 @@ RS_REGISTER_COMPONENT(NodeWave, "NodeWave") {
   t.Field("scaleSpeed", &NodeWave::scaleSpeed);
   t.Field("mufflerTime", &NodeWave::mufflerTime);
 }
+
+}  // namespace game

@@ -17,6 +17,8 @@
 #include "platform/object.h"
 #include "platform/world.h"
 
+namespace game {
+
 namespace {
 
 const char* BoolText(bool value) { return value ? "True" : "False"; }
@@ -154,3 +156,5 @@ RS_REGISTER_COMPONENT(NodeWeaver, "NodeWeaver") {
   t.Field("relativeSpeed", &NodeWeaver::relativeSpeed);
   t.Field("perNodeWave", &NodeWeaver::perNodeWave);
 }
+
+}  // namespace game

@@ -13,6 +13,8 @@
 #include "platform/physics/sphere_collider.h"
 #include "platform/world.h"
 
+namespace game {
+
 namespace {
 
 std::vector<eng::ObjectRef> AllWithTag(const eng::World& world, std::string_view tag) {
@@ -138,3 +140,5 @@ RS_REGISTER_COMPONENT(SceneSeting, "SceneSeting") {
   t.Field("preferRadius", &SceneSeting::preferRadius);
   t.Field("SceneDegree", &SceneSeting::SceneDegree);
 }
+
+}  // namespace game

@@ -10,6 +10,8 @@
 #include "platform/object.h"
 #include "platform/sound/audio_source.h"
 
+namespace game {
+
 namespace {
 
 eng::Animator* RootAnimator(const eng::ObjectRef& root, eng::GameObject& layer) {
@@ -94,3 +96,5 @@ RS_REGISTER_COMPONENT(UseTime2, "UseTime2") {
   t.Field("child", static_cast<eng::ObjectRef UseTime2::*>(&UseLayer::child));
 }
 RS_REGISTER_COMPONENT(UseTime3, "UseTime3") { t.Field("useTime", static_cast<int UseTime3::*>(&UseLayer::useTime)); }
+
+}  // namespace game

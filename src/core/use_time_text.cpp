@@ -8,6 +8,8 @@
 #include "platform/ui/ui_rect.h"
 #include "platform/world.h"
 
+namespace game {
+
 void UseTimeText::OnFirstFrame() {
   auto* layer = Node ? Node->GetComponent<UseLayer>() : nullptr;
   if (utText && layer) utText->text = std::to_string(layer->useTime);
@@ -28,3 +30,5 @@ RS_REGISTER_COMPONENT(UseTimeText, "UseTimeText") {
   t.Field("Node", &UseTimeText::Node);
   t.Field("utText", &UseTimeText::utText);
 }
+
+}  // namespace game

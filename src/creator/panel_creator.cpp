@@ -5,6 +5,8 @@
 #include "platform/ui/ui_input_field.h"
 #include "platform/ui/ui_text.h"
 
+namespace game {
+
 void PanelCreator::OnCreate() { instance_ = this; }
 
 void PanelCreator::SetDegree(int degree) {
@@ -23,3 +25,5 @@ void PanelCreator::SetSceneName(const std::string& name) {
 }
 
 RS_REGISTER_COMPONENT(PanelCreator, "PanelCreator") { t.Field("InterfereLine", &PanelCreator::InterfereLine); }
+
+}  // namespace game

@@ -14,6 +14,8 @@
 #include "platform/world.h"
 #include "ui/panel_game.h"
 
+namespace game {
+
 namespace {
 
 GameStage CurrentGameStage() {
@@ -237,3 +239,5 @@ RS_REGISTER_COMPONENT(ManagerUI, "ManagerUI") {
   t.Field("PanelLevelForIPhoneX", &ManagerUI::PanelLevelForIPhoneXTemplate);
   t.Field("PanelTips", &ManagerUI::PanelTipsTemplate);
 }
+
+}  // namespace game

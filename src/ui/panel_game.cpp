@@ -6,6 +6,8 @@
 #include "platform/ui/ui_image.h"
 #include "platform/world.h"
 
+namespace game {
+
 void ClearMask(eng::World& world) {
   eng::GameObject* mask = world.FindWithTag("Mask");
   if (!mask) return;
@@ -21,3 +23,5 @@ void PanelGame::OnFirstFrame() {
 }
 
 RS_REGISTER_COMPONENT(PanelGame, "PanelGame") {}
+
+}  // namespace game

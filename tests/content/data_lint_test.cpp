@@ -50,6 +50,8 @@
 #include "ui/manager_ui.h"
 #include "ui/panel_game.h"
 
+namespace game {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -640,3 +642,5 @@ TEST_F(DataLint, RippleAnimationsLeaveTheRippleColourToTheMuffler) {
 }
 
 }  // namespace
+
+}  // namespace game

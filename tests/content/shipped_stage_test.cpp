@@ -22,6 +22,8 @@
 #include "support/shipped_game.h"
 #include "ui/manager_ui.h"
 
+namespace game {
+
 namespace {
 
 using content_test::ShippedGame;
@@ -231,3 +233,5 @@ INSTANTIATE_TEST_SUITE_P(Shipped, MuffledStageTest, ::testing::ValuesIn(content_
                          [](const ::testing::TestParamInfo<ShippedStage>& info) { return info.param.name; });
 
 }  // namespace
+
+}  // namespace game

@@ -8,6 +8,8 @@
 #include "platform/world.h"
 #include "support/stage_fixture.h"
 
+namespace game {
+
 namespace {
 
 using core_test::GameHarness;
@@ -98,3 +100,5 @@ TEST(Registry, CorrectPointSnapsWithinTheRadiusInThreeDimensions) {
 }
 
 }  // namespace
+
+}  // namespace game

@@ -8,6 +8,8 @@
 #include "platform/physics/collider.h"
 #include "support/kind_stage.h"
 
+namespace game {
+
 namespace {
 
 using core_test::Kind;
@@ -72,3 +74,5 @@ TEST(BadNode, SoundsOncePerAttempt) {
 }
 
 }  // namespace
+
+}  // namespace game

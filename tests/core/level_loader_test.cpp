@@ -9,6 +9,8 @@
 #include "platform/world.h"
 #include "support/stage_fixture.h"
 
+namespace game {
+
 namespace {
 
 using core_test::GameHarness;
@@ -72,3 +74,5 @@ TEST(LevelLoader, ChallengeKeysComeFromTheResource) {
 }
 
 }  // namespace
+
+}  // namespace game

@@ -8,6 +8,8 @@
 #include "platform/targets.h"
 #include "support/kind_stage.h"
 
+namespace game {
+
 namespace {
 
 using core_test::Kind;
@@ -102,3 +104,5 @@ TEST(Muffler, TheIntroFadeWaitsLongerWhenTheStageHasIntroTexts) {
 }
 
 }  // namespace
+
+}  // namespace game

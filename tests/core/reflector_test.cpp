@@ -11,6 +11,8 @@
 #include "platform/physics/collider.h"
 #include "support/kind_stage.h"
 
+namespace game {
+
 namespace {
 
 using core_test::Kind;
@@ -197,3 +199,5 @@ TEST(Reflector, AReflectedRippleReachingTheMarkedNodeWins) {
 }
 
 }  // namespace
+
+}  // namespace game

@@ -8,6 +8,8 @@
 #include "support/stage_fixture.h"
 #include "ui/manager_ui.h"
 
+namespace game {
+
 namespace {
 
 using core_test::GameHarness;
@@ -118,3 +120,5 @@ TEST(StageMachine, RoutinesThatOutliveTheirStageDoNothing) {
 }
 
 }  // namespace
+
+}  // namespace game

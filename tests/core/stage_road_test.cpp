@@ -10,6 +10,8 @@
 #include "support/stage_fixture.h"
 #include "ui/manager_ui.h"
 
+namespace game {
+
 namespace {
 
 using core_test::GameHarness;
@@ -86,3 +88,5 @@ TEST_F(StageRoad, AFarReleaseLosesAndTheStageRestartsItself) {
 }
 
 }  // namespace
+
+}  // namespace game

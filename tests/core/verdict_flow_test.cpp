@@ -8,6 +8,8 @@
 #include "platform/world.h"
 #include "support/stage_fixture.h"
 
+namespace game {
+
 namespace {
 
 using core_test::GameHarness;
@@ -86,3 +88,5 @@ TEST(VerdictFlow, JudgeResetsTheAttemptAndPresentsAfterItsWait) {
 }
 
 }  // namespace
+
+}  // namespace game

@@ -299,7 +299,7 @@ bool PlanJobs(const std::vector<Melody>& melodies, const std::map<std::string, C
     (isClassic ? classic : challenge).push_back(std::move(job));
   }
   for (std::size_t i = 0; i < challenge.size(); ++i) {
-    const std::string key = ChallengeKey(i + 1);
+    const std::string key = game::ChallengeKey(i + 1);
     if (challenge[i].melody->name != key)
       return Fail(challenge[i].melody->name + ": challenge levels are keyed h001, h002, ... in file order; expected " + key);
   }

@@ -63,17 +63,17 @@ bool Drag(eng::HeadlessRuntime& run, const Move& move) {
   }
   run.ReleaseAt(to);
   run.StepFrames(1);
-  ManagerGame* manager = ManagerGame::Instance();
+  game::ManagerGame* manager = game::ManagerGame::Instance();
   if (!manager || !run.StepUntil([manager] { return !manager->picked; }, kLongestPickRelease)) return false;
-  SceneSeting* registry = SceneSeting::Instance();
+  game::SceneSeting* registry = game::SceneSeting::Instance();
   if (!registry) return false;
   return std::any_of(registry->allNode.begin(), registry->allNode.end(), [&](const eng::ObjectRef& node) {
     return node && std::hypot(node->position().x - to.x, node->position().y - to.y) < 1e-3f;
   });
 }
 
-bool StageIs(GameStage stage) {
-  ManagerGame* manager = ManagerGame::Instance();
+bool StageIs(game::GameStage stage) {
+  game::ManagerGame* manager = game::ManagerGame::Instance();
   return manager && manager->GetGameStage() == stage;
 }
 
@@ -83,7 +83,7 @@ void AddSilentClips() {
   std::vector<std::string> names;
   {
     eng::ClipBank sounds;  // only asked for the names: dropped before it makes anything much
-    QueueGameSounds(sounds);
+    game::QueueGameSounds(sounds);
     names = sounds.Names();
   }
   for (const std::string& name : names)
@@ -101,7 +101,7 @@ std::optional<GameFacts> Rehearsals::ReadFacts(std::string& error) {
     return std::nullopt;
   }
   run.StepFrames(1);
-  ManagerGame* manager = ManagerGame::Instance();
+  game::ManagerGame* manager = game::ManagerGame::Instance();
   eng::Camera* camera = eng::Camera::Main();
   if (!manager || !camera) {
     error = "LevelMain has no game manager or no camera";
@@ -111,7 +111,7 @@ std::optional<GameFacts> Rehearsals::ReadFacts(std::string& error) {
   const eng::Vec3 corner = camera->ViewTopRight();
   facts.field.topRight = {corner.x, corner.y};
   facts.frameSeconds = run.dt();
-  facts.rippleTriggerRadius = SceneSeting::kRippleRadius;
+  facts.rippleTriggerRadius = game::SceneSeting::kRippleRadius;
   facts.chapterScenes = {{"water", manager->waterScenes},
                          {"forest", manager->forestScenes},
                          {"star", manager->starScenes},
@@ -124,15 +124,15 @@ std::optional<GameFacts> Rehearsals::ReadFacts(std::string& error) {
 }
 
 std::optional<Take> Rehearsals::PlayClassic(const std::string& scene, const std::vector<Move>& moves, std::string& error) {
-  return Play([&scene](ManagerGame& manager) {
+  return Play([&scene](game::ManagerGame& manager) {
     manager.LoadScene(scene);
     return true;
   }, moves, error);
 }
 
 std::optional<Take> Rehearsals::PlayChallenge(const std::string& key, std::string& error) {
-  return Play([&key](ManagerGame& manager) {
-    NodeT* loader = LevelLoader();
+  return Play([&key](game::ManagerGame& manager) {
+    game::NodeT* loader = game::LevelLoader();
     if (!loader || !loader->LoadOfficialSceneJson(key)) return false;
     manager.SetLevelSceneName(key);
     manager.LoadScene("OfficialScene");
@@ -140,7 +140,7 @@ std::optional<Take> Rehearsals::PlayChallenge(const std::string& key, std::strin
   }, {}, error);
 }
 
-std::optional<Take> Rehearsals::Play(const std::function<bool(ManagerGame&)>& enter, const std::vector<Move>& moves,
+std::optional<Take> Rehearsals::Play(const std::function<bool(game::ManagerGame&)>& enter, const std::vector<Move>& moves,
                                      std::string& error) {
   eng::HeadlessRuntime run;
   eng::Folders folders({}, {}, dataFolder_);
@@ -160,12 +160,12 @@ std::optional<Take> Rehearsals::Play(const std::function<bool(ManagerGame&)>& en
     error = errors.first().empty() ? why : why + " (" + errors.first() + ")";
     return std::nullopt;
   };
-  ManagerGame* manager = ManagerGame::Instance();
+  game::ManagerGame* manager = game::ManagerGame::Instance();
   if (!manager || !enter(*manager)) return fail("the stage cannot be entered");
   run.StepFrames(1);
-  if (!run.StepUntil([] { return StageIs(GameStage::START); }, kLongestListen))
+  if (!run.StepUntil([] { return StageIs(game::GameStage::START); }, kLongestListen))
     return fail("the demonstration never hands over to START");
-  SceneSeting* registry = SceneSeting::Instance();
+  game::SceneSeting* registry = game::SceneSeting::Instance();
   if (!registry) return fail("the stage has no registry");
   // START lets go of any pick a moment after it begins: a drag begun before then stops.
   if (!moves.empty()) run.AdvanceSeconds(kStartSettles);
@@ -182,11 +182,11 @@ std::optional<Take> Rehearsals::Play(const std::function<bool(ManagerGame&)>& en
   take.won = manager->gameIsWin;
   for (const eng::ObjectRef& node : registry->allNode) {
     if (!node) continue;
-    auto* record = node->GetComponent<NewTouch>();
+    auto* record = node->GetComponent<game::NewTouch>();
     if (!record) continue;
     take.nodes.push_back({node->name(), record->getTriggerTime, record->nodeNum});
   }
-  if (!run.StepUntil([] { return StageIs(GameStage::END); }, kLongestAttempt)) return fail("the verdict is never shown");
+  if (!run.StepUntil([] { return StageIs(game::GameStage::END); }, kLongestAttempt)) return fail("the verdict is never shown");
   take.stars = manager->WinfinalStar;
   if (!errors.first().empty()) return fail("the stage logged an error");
   return take;

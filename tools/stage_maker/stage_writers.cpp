@@ -169,24 +169,24 @@ std::string WriteStageScene(const StagePlan& plan, const ChapterLook& look, cons
 std::string WriteChallengeLevels(const std::vector<std::pair<std::string, StagePlan>>& levels) {
   eng::Json resource = eng::Json::object();
   for (const auto& [key, plan] : levels) {
-    std::vector<LightOut> lights;
+    std::vector<game::LightOut> lights;
     for (const StageNode& node : plan.nodes) {
-      LightOut light;
+      game::LightOut light;
       light.x = node.at.x;
       light.y = node.at.y;
       light.note = node.note;
-      light.kind = NodeKind::Sound;
-      light.hits = LightOut::Hits{node.rightTimes, node.rightNum};
+      light.kind = game::NodeKind::Sound;
+      light.hits = game::LightOut::Hits{node.rightTimes, node.rightNum};
       lights.push_back(std::move(light));
     }
-    AnswerOut answer;
+    game::AnswerOut answer;
     answer.x = plan.answer.x;
     answer.y = plan.answer.y;
     answer.degree = plan.degree;
     eng::Json text;
     std::string error;
     // The writer's own text, read back so the levels sit side by side in one resource.
-    if (eng::ParseJson(WriteLevelText(lights, answer), text, error)) resource[key] = text["stage1"];
+    if (eng::ParseJson(game::WriteLevelText(lights, answer), text, error)) resource[key] = text["stage1"];
   }
   return LayoutJson(resource);
 }

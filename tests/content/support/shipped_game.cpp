@@ -18,6 +18,8 @@
 #include "platform/services.h"
 #include "platform/sound/sound_system.h"
 
+namespace game {
+
 namespace content_test {
 namespace {
 
@@ -151,3 +153,5 @@ ManagerGame& ShippedGame::manager() {
 }
 
 }  // namespace content_test
+
+}  // namespace game

@@ -7,6 +7,8 @@
 #include "platform/headless/headless_runtime.h"
 #include "platform/math.h"
 
+namespace game {
+
 class ManagerGame;
 
 namespace content_test {
@@ -60,3 +62,5 @@ class ShippedGame {
 };
 
 }  // namespace content_test
+
+}  // namespace game

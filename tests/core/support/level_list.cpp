@@ -3,6 +3,8 @@
 #include "platform/world.h"
 #include "ui/manager_ui.h"
 
+namespace game {
+
 namespace core_test {
 namespace {
 
@@ -39,3 +41,5 @@ bool WinFromList(GameHarness& game, const std::string& stage) {
 }
 
 }  // namespace core_test
+
+}  // namespace game

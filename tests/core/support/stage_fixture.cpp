@@ -13,6 +13,8 @@
 #include "platform/sound/sound_system.h"
 #include "platform/world.h"
 
+namespace game {
+
 namespace core_test {
 namespace {
 
@@ -156,3 +158,5 @@ ManagerGame& GameHarness::manager() {
 std::vector<std::string> GameHarness::TakeErrors() { return std::exchange(errors_, {}); }
 
 }  // namespace core_test
+
+}  // namespace game

@@ -8,6 +8,8 @@
 #include "platform/log.h"
 #include "platform/support/memory_data.h"
 
+namespace game {
+
 namespace core_test {
 
 // Stage data shown by the tests themselves: a sound node at a point with its expected hits.
@@ -61,3 +63,5 @@ class GameHarness {
 std::string SoundNodeEntry(const SoundNodeSpec& node);
 
 }  // namespace core_test
+
+}  // namespace game
