@@ -111,7 +111,7 @@ class ShippedStageTest : public ::testing::TestWithParam<ShippedStage> {
       // START, and the end of every drag, let go of the pick a moment later: a drag begun
       // before then stops.
       game.run.AdvanceSeconds(0.1);
-      game.Drag(node->position(), place);
+      game.run.DragFromTo(node->position(), place);
       EXPECT_NEAR(node->position().x, place.x, 1e-4) << node->name() << " did not reach its place";
       EXPECT_NEAR(node->position().y, place.y, 1e-4) << node->name() << " did not reach its place";
     }
@@ -139,7 +139,7 @@ TEST_P(ShippedStageTest, DemonstrationSoundsTheMelodyOnTheBeatThenStarts) {
 TEST_P(ShippedStageTest, AnswerWinsWithThreeStars) {
   ASSERT_TRUE(game.RunUntilStage(GameStage::START, kLongestListen));
   ASSERT_NO_FATAL_FAILURE(MoveMovableNodes());
-  game.PressAndRelease(registry->preferPoint);
+  game.run.TapAt(registry->preferPoint);
   ASSERT_TRUE(game.manager().isPutWave);
   ASSERT_TRUE(game.RunUntilStage(GameStage::END, kLongestAttempt));
   EXPECT_TRUE(game.manager().gameIsWin);
@@ -151,7 +151,7 @@ TEST_P(ShippedStageTest, AnswerWinsWithThreeStars) {
 
 TEST_P(ShippedStageTest, ReleaseFarFromTheAnswerLosesAndTheStageRestartsItself) {
   ASSERT_TRUE(game.RunUntilStage(GameStage::START, kLongestListen));
-  game.PressAndRelease(FarFromTheAnswer());
+  game.run.TapAt(FarFromTheAnswer());
   ASSERT_TRUE(game.manager().isPutWave);
   ASSERT_TRUE(game.RunUntilStage(GameStage::END, kLongestAttempt));
   EXPECT_FALSE(game.manager().gameIsWin);
@@ -216,7 +216,7 @@ TEST_P(MuffledStageTest, RippleMuffledBeforeTheMelodyEndsLoses) {
   ASSERT_NE(muffler, nullptr);
   const auto press = BesideTheMuffler(*muffler);
   ASSERT_TRUE(press) << "no playable point beside the muffler";
-  game.PressAndRelease(*press);
+  game.run.TapAt(*press);
   ASSERT_TRUE(game.manager().isPutWave);
   bool muffled = false;
   ASSERT_TRUE(game.run.StepUntil([&] {

@@ -30,24 +30,24 @@ struct Armed {
 
 TEST(Attempt, APressInACornerZoneDisarmsUntilTheNextPress) {
   Armed stage({{"A", {2, 0, 0}, {0}, {1}}});
-  stage.game.Release({7.5f, 4.5f, 0});  // top right
+  stage.game.run.TapAt({7.5f, 4.5f, 0});  // top right
   EXPECT_FALSE(stage.RipplePlaced());
-  stage.game.Release({-7.5f, 4.5f, 0});  // top left
+  stage.game.run.TapAt({-7.5f, 4.5f, 0});  // top left
   EXPECT_FALSE(stage.RipplePlaced());
-  stage.game.Release({0, -2, 0});
+  stage.game.run.TapAt({0, -2, 0});
   EXPECT_TRUE(stage.RipplePlaced());
-  stage.game.Release({0, -3, 0});
+  stage.game.run.TapAt({0, -3, 0});
   EXPECT_EQ(stage.game.world().FindAllWithTag("NodeWave").size(), 1u) << "one ripple per attempt";
 }
 
 TEST(Attempt, APressOnANodePlacesNoRippleUntilInputIsRearmed) {
   Armed stage({{"A", {2, 0, 0}, {0}, {1}}});
-  stage.game.Release({2, 0, 0});
+  stage.game.run.TapAt({2, 0, 0});
   EXPECT_FALSE(stage.RipplePlaced());
   EXPECT_TRUE(stage.game.manager().picked);
   stage.game.run.AdvanceSeconds(0.03);
   EXPECT_FALSE(stage.game.manager().picked);
-  stage.game.Release({-2, 0, 0});
+  stage.game.run.TapAt({-2, 0, 0});
   EXPECT_TRUE(stage.RipplePlaced());
 }
 

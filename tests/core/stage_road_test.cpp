@@ -54,7 +54,7 @@ TEST_F(StageRoad, DemonstrationSoundsEachNoteAfterTheLeadIn) {
 
 TEST_F(StageRoad, AReleaseAtTheAnswerWinsWithThreeStars) {
   ASSERT_TRUE(game.RunUntilStage(GameStage::START, 8));
-  game.Release({0.4f, 0.3f, 0});  // within the snap radius
+  game.run.TapAt({0.4f, 0.3f, 0});  // within the snap radius
   EXPECT_TRUE(game.manager().isPutWave);
   EXPECT_EQ(game.manager().WavePosition, (eng::Vec3{0, 0, 0})) << "snapped onto the answer point";
   ASSERT_TRUE(game.RunUntilStage(GameStage::END, 4));
@@ -68,7 +68,7 @@ TEST_F(StageRoad, AReleaseAtTheAnswerWinsWithThreeStars) {
 
 TEST_F(StageRoad, AFarReleaseLosesAndTheStageRestartsItself) {
   ASSERT_TRUE(game.RunUntilStage(GameStage::START, 8));
-  game.Release({5, 0, 0});
+  game.run.TapAt({5, 0, 0});
   ASSERT_TRUE(game.RunUntilStage(GameStage::END, 4));
   EXPECT_FALSE(game.manager().gameIsWin);
   EXPECT_EQ(ManagerUI::Instance()->GetPanelWin(), nullptr);
@@ -82,7 +82,7 @@ TEST_F(StageRoad, AFarReleaseLosesAndTheStageRestartsItself) {
   EXPECT_FALSE(game.manager().isPutWave);
 
   game.run.AdvanceSeconds(0.1);
-  game.Release({0, 0, 0});
+  game.run.TapAt({0, 0, 0});
   ASSERT_TRUE(game.RunUntilStage(GameStage::END, 4));
   EXPECT_TRUE(game.manager().gameIsWin);
 }

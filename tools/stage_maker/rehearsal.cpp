@@ -43,8 +43,6 @@ class ErrorWatch {
   std::string first_;
 };
 
-// The pointer moves this far per frame on a drag.
-constexpr float kDragStep = 0.25f;
 constexpr double kLongestPickRelease = 1;
 constexpr double kStartSettles = 0.1;
 
@@ -52,17 +50,7 @@ constexpr double kStartSettles = 0.1;
 // the pointer place a ripple again. True when a node ends on the place.
 bool Drag(eng::HeadlessRuntime& run, const Move& move) {
   const eng::Vec3 from{move.from.x, move.from.y, 0}, to{move.to.x, move.to.y, 0};
-  const float length = eng::Distance(from, to);
-  const int steps = std::max(1, static_cast<int>(std::ceil(length / kDragStep)));
-  run.PressAt(from);
-  run.StepFrames(1);
-  for (int k = 1; k <= steps; ++k) {
-    const float f = static_cast<float>(k) / static_cast<float>(steps);
-    run.input().MoveTo(run.ScreenOf(from + (to - from) * f));
-    run.StepFrames(1);
-  }
-  run.ReleaseAt(to);
-  run.StepFrames(1);
+  run.DragFromTo(from, to);
   game::ManagerGame* manager = game::ManagerGame::Instance();
   if (!manager || !run.StepUntil([manager] { return !manager->picked; }, kLongestPickRelease)) return false;
   game::SceneSeting* registry = game::SceneSeting::Instance();
@@ -172,10 +160,7 @@ std::optional<Take> Rehearsals::Play(const std::function<bool(game::ManagerGame&
   for (const Move& move : moves)
     if (!Drag(run, move)) return fail("a drag did not bring its node to its place");
   const eng::Vec3 answer = registry->preferPoint;
-  run.PressAt(answer);
-  run.StepFrames(1);
-  run.ReleaseAt(answer);
-  run.StepFrames(1);
+  run.TapAt(answer);
   if (!manager->isPutWave) return fail("a release on the answer point placed no ripple");
   if (!run.StepUntil([manager] { return manager->judgeIsOn; }, kLongestAttempt)) return fail("the attempt is never judged");
   Take take;

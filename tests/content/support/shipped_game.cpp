@@ -1,11 +1,11 @@
 #include "support/shipped_game.h"
 
 #include <algorithm>
-#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <stdexcept>
 
 #include <gtest/gtest.h>
 
@@ -126,29 +126,12 @@ bool ShippedGame::RunUntilStage(GameStage stage, double maxSeconds) {
   return run.StepUntil([&] { return manager().GetGameStage() == stage; }, maxSeconds);
 }
 
-void ShippedGame::Drag(eng::Vec3 from, eng::Vec3 to) {
-  constexpr float kStep = 0.25f;  // world units per frame
-  const int steps = std::max(1, static_cast<int>(std::ceil(eng::Distance(from, to) / kStep)));
-  run.PressAt(from);
-  run.StepFrames(1);
-  for (int k = 1; k <= steps; ++k) {
-    run.input().MoveTo(run.ScreenOf(from + (to - from) * (static_cast<float>(k) / static_cast<float>(steps))));
-    run.StepFrames(1);
-  }
-  run.ReleaseAt(to);
-  run.StepFrames(1);
-}
-
-void ShippedGame::PressAndRelease(eng::Vec3 at) {
-  run.PressAt(at);
-  run.StepFrames(1);
-  run.ReleaseAt(at);
-  run.StepFrames(1);
-}
-
 ManagerGame& ShippedGame::manager() {
   ManagerGame* manager = ManagerGame::Instance();
-  EXPECT_NE(manager, nullptr);
+  // An accessor cannot return after a fatal failure: the assertion is recorded in a void
+  // helper, and the exception ends the test instead of a null dereference.
+  [manager] { ASSERT_NE(manager, nullptr) << "no game manager: the start scene is not up"; }();
+  if (!manager) throw std::logic_error("no game manager");
   return *manager;
 }
 

@@ -1,5 +1,7 @@
 #include "support/level_list.h"
 
+#include <gtest/gtest.h>
+
 #include "platform/world.h"
 #include "ui/manager_ui.h"
 
@@ -23,6 +25,7 @@ void AddClassicList(GameHarness& game) {
 
 void ShowClassicList(GameHarness& game) {
   ManagerUI* ui = ManagerUI::Instance();
+  ASSERT_NE(ui, nullptr) << "no UI manager: the start scene is not up";
   ui->PanelLevelTemplate = {"Levels"};
   game.manager().SetGameStage(GameStage::LEVEL);
   ui->SetStage(ManagerUI::UIStage::LEVEL);
@@ -36,7 +39,7 @@ bool WinFromList(GameHarness& game, const std::string& stage) {
   game.run.StepFrames(1);
   manager.SetGameStage(GameStage::START);
   game.run.AdvanceSeconds(0.1);
-  game.Release({0, 0, 0});
+  game.run.TapAt({0, 0, 0});
   return game.RunUntilStage(GameStage::END, 4) && manager.gameIsWin;
 }
 

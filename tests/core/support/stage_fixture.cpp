@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <stdexcept>
 
 #include <gtest/gtest.h>
 
@@ -142,16 +143,12 @@ bool GameHarness::RunUntilStage(GameStage stage, double maxSeconds) {
   return run.StepUntil([&] { return manager().GetGameStage() == stage; }, maxSeconds);
 }
 
-void GameHarness::Release(eng::Vec3 at) {
-  run.PressAt(at);
-  run.StepFrames(1);
-  run.ReleaseAt(at);
-  run.StepFrames(1);
-}
-
 ManagerGame& GameHarness::manager() {
   ManagerGame* manager = ManagerGame::Instance();
-  EXPECT_NE(manager, nullptr);
+  // An accessor cannot return after a fatal failure: the assertion is recorded in a void
+  // helper, and the exception ends the test instead of a null dereference.
+  [manager] { ASSERT_NE(manager, nullptr) << "no game manager: the start scene is not up"; }();
+  if (!manager) throw std::logic_error("no game manager");
   return *manager;
 }
 

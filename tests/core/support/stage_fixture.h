@@ -43,9 +43,7 @@ class GameHarness {
   void Enter(const std::string& scene);
   // Runs frames until the game stage is reached; false after `maxSeconds`.
   bool RunUntilStage(GameStage stage, double maxSeconds);
-  // Press and release at a world point, one frame apart.
-  void Release(eng::Vec3 at);
-
+  // The game manager; fails the test (fatally) when there is none.
   ManagerGame& manager();
   eng::World& world() { return run.world(); }
   std::vector<std::string> TakeErrors();
