@@ -1,5 +1,6 @@
 #include "core/escape_game.h"
 
+#include "core/data_names.h"
 #include "platform/component_type.h"
 #include "platform/services.h"
 #include "platform/world.h"
@@ -9,7 +10,7 @@ namespace game {
 void EscapeGame::Escape() { eng::Quit(); }
 
 void EscapeGame::No() {
-  world().Destroy(world().FindWithTag("PanelEscape"));
+  world().Destroy(world().FindWithTag(tags::kPanelEscape));
   isQuit = false;
 }
 

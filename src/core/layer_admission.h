@@ -34,6 +34,6 @@ RippleFacts FactsAbout(const eng::GameObject& layer, const eng::GameObject& ripp
                        const eng::Component* openedAbove);
 
 // The state the root plays when a layer opens: it names the layers that were closed before.
-std::string OpeningStateFor(int layersFromHere);
+std::string_view OpeningStateFor(int layersFromHere);
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "core/layer_family.h"
 
+#include "core/data_names.h"
 #include "core/use_time.h"
 
 namespace game {
@@ -11,8 +12,8 @@ NodeLayers LayersOfNode(eng::GameObject& layer) {
   if (!first || !first->GetComponent<UseTime>()) return {};
   NodeLayers layers;
   layers.first = first;
-  layers.second = first->Find("NodeNo2");
-  layers.third = first->Find("NodeNo2/NodeNo3");
+  layers.second = first->Find(paths::kSecondLayerFromFirst);
+  layers.third = first->Find(paths::kThirdLayerFromFirst);
   return layers;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/data_names.h"
 #include "core/extend_can_move.h"
 #include "core/new_touch.h"
 #include "core/node_audio.h"
@@ -14,7 +15,7 @@ namespace {
 
 eng::GameObject* SoundObjectOf(eng::GameObject& node) {
   if (node.GetComponent<NewTouch>()) return &node;
-  eng::GameObject* first = node.Find("NodeNo1");
+  eng::GameObject* first = node.Find(paths::kNodeNo1);
   return first && first->GetComponent<NewTouch>() ? first : nullptr;
 }
 

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "core/manager_game.h"
+#include "core/data_names.h"
 #include "core/progress_text.h"
 #include "core/progress_writer.h"
 #include "core/scene_seting.h"
@@ -46,7 +47,7 @@ void ManagerGame::setSceneIsWin(const std::string& levelName) {
   StageList which = StageList::Challenge;
   if (cell && cell->isHidden) {
     which = StageList::Hidden;
-  } else if (!registry || registry->GetOpenSceneName() != "OfficialScene") {
+  } else if (!registry || registry->GetOpenSceneName() != scenes::kOfficialScene) {
     which = StageList::Classic;
   }
   const std::vector<std::string>& list =
@@ -69,7 +70,7 @@ void ManagerGame::setSceneIsWin(const std::string& levelName) {
           break;
       }
     }
-    for (eng::GameObject* item : world().FindAllWithTag("ItemLevel")) {
+    for (eng::GameObject* item : world().FindAllWithTag(tags::kItemLevel)) {
       auto* stageCell = item->GetComponent<ItemLevel>();
       if (!stageCell) continue;
       if (next != list.end()) stageCell->setIsWin(*next);

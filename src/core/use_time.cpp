@@ -1,5 +1,6 @@
 #include "core/use_time.h"
 
+#include "core/data_names.h"
 #include "core/layer_admission.h"
 #include "core/manager_game.h"
 #include "core/node_parts.h"
@@ -73,7 +74,7 @@ void UseLayer::Step() {
 void UseLayer::resetUseTime() {
   useTime = 1;
   if (layer_ != 1) return SetTriggerEnabled(object(), false);
-  if (eng::Animator* animator = RootAnimator(rootTransform, object())) animator->Play("Standby", -1, 0);
+  if (eng::Animator* animator = RootAnimator(rootTransform, object())) animator->Play(states::kStandby, -1, 0);
   SetTriggerEnabled(object(), true);
 }
 

@@ -1,5 +1,6 @@
 #include "core/use_time_text.h"
 
+#include "core/data_names.h"
 #include "core/use_time.h"
 #include "platform/component_type.h"
 #include "platform/object.h"
@@ -13,7 +14,7 @@ namespace game {
 void UseTimeText::OnFirstFrame() {
   auto* layer = Node ? Node->GetComponent<UseLayer>() : nullptr;
   if (utText && layer) utText->text = std::to_string(layer->useTime);
-  if (eng::GameObject* canvas = world().FindByName("Canvas")) object().SetParent(canvas);
+  if (eng::GameObject* canvas = world().FindByName(objects::kCanvas)) object().SetParent(canvas);
 }
 
 void UseTimeText::Follow() {

@@ -1,5 +1,6 @@
 #include "creator/panel_creator.h"
 
+#include "creator/data_names.h"
 #include "platform/component_type.h"
 #include "platform/object.h"
 #include "platform/ui/ui_input_field.h"
@@ -13,13 +14,13 @@ void PanelCreator::SetDegree(int degree) {
   Degree = degree;
   const char* labels[] = {"正常", "中等", "疯狂"};
   if (degree < 1 || degree > 3) return;
-  eng::GameObject* label = object().Find("ScenePanel/Degree");
+  eng::GameObject* label = object().Find(paths::kDegreeLabel);
   if (!label) return;
   if (auto* text = label->GetComponentInChildren<eng::UiText>(true)) text->text = labels[degree - 1];
 }
 
 void PanelCreator::SetSceneName(const std::string& name) {
-  eng::GameObject* input = object().Find("ScenePanel/SceneNameInput");
+  eng::GameObject* input = object().Find(paths::kSceneNameInput);
   if (!input) return;
   if (auto* field = input->GetComponent<eng::UiInputField>()) field->SetText(name);
 }
