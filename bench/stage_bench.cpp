@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/data_names.h"
 #include "core/game_stage.h"
 #include "core/manager_game.h"
 #include "core/node_t.h"
@@ -38,17 +39,17 @@ struct StageInPlay {
   StageInPlay() {
     eng::SetLogEcho(false);
     eng::InstallServices(eng::MakeHeadlessServices());
-    run.world().LoadSceneNow("LevelMain");
+    run.world().LoadSceneNow(game::scenes::kLevelMain);
     run.StepFrames(2);
     game::LevelLoader()->LoadSceneJson(level);
-    game::ManagerGame::Instance()->LoadScene("EditorToScenes");
+    game::ManagerGame::Instance()->LoadScene(std::string(game::scenes::kEditorToScenes));
     run.StepFrames(2);
     game::ManagerGame::Instance()->SetGameStage(game::GameStage::START);
   }
   ~StageInPlay() { eng::SetLogEcho(true); }
 
   void DestroyNodes() {
-    for (eng::GameObject* node : run.world().FindAllWithTag("NodeSound")) run.world().Destroy(node->Root());
+    for (eng::GameObject* node : run.world().FindAllWithTag(game::tags::kNodeSound)) run.world().Destroy(node->Root());
     run.StepFrames(1);
   }
 };
@@ -64,7 +65,7 @@ void BM_LoadAndBuildFortyNodeLevel(benchmark::State& state) {
     loader->LoadSceneJson(game.level);
     loader->CreatSceneNode();
   }
-  state.counters["nodes"] = static_cast<double>(game.run.world().FindAllWithTag("NodeSound").size());
+  state.counters["nodes"] = static_cast<double>(game.run.world().FindAllWithTag(game::tags::kNodeSound).size());
 }
 BENCHMARK(BM_LoadAndBuildFortyNodeLevel)->Unit(benchmark::kMicrosecond);
 
@@ -89,7 +90,7 @@ void BM_FrameOfStageWithTenRipples(benchmark::State& state) {
     game.run.StepFrames(1);
   }
   state.counters["ripples"] = static_cast<double>(w.FindAllOf<game::NodeWave>().size());
-  state.counters["nodes"] = static_cast<double>(w.FindAllWithTag("NodeSound").size());
+  state.counters["nodes"] = static_cast<double>(w.FindAllWithTag(game::tags::kNodeSound).size());
 }
 BENCHMARK(BM_FrameOfStageWithTenRipples)->Unit(benchmark::kMicrosecond);
 

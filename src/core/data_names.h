@@ -41,85 +41,85 @@ struct DataName {
 #define GAME_DATA_NAME_ENTRY(group, constant, text, scope) \
   ::game::DataName{GAME_DATA_KIND_##group, group::constant, scope},
 
-#define GAME_CORE_DATA_NAMES(X)                                                              \
-  /* scenes the game loads by name; "Rand" is also the endless stage's level name */         \
-  X(scenes, kLevelMain, "LevelMain", "")                                                     \
-  X(scenes, kOfficialScene, "OfficialScene", "")                                             \
-  X(scenes, kEditorToScenes, "EditorToScenes", "")                                           \
-  X(scenes, kRand, "Rand", "")                                                               \
-  /* the challenge levels */                                                                 \
-  X(resources, kNode, "Node", "")                                                            \
-  /* the start scene and the in-stage panel */                                               \
-  X(objects, kCanvas, "Canvas", "LevelMain")                                                 \
-  X(tags, kPanelGame, "PanelGame", "")                                                       \
-  X(states, kBgSideOut, "BgSideOut", "PanelGame")                                            \
-  X(states, kWelcomeStandby, "WelcomeStandby", "")                                           \
-  /* ripples */                                                                              \
-  X(tags, kNodeWave, "NodeWave", "")                                                         \
-  X(tags, kRandLumo, "RandLumo", "")                                                         \
-  /* the stage registry and the node kinds it collects */                                    \
-  X(tags, kSceneSetting, "SceneSetting", "")                                                 \
-  X(tags, kNodeSound, "NodeSound", "")                                                       \
-  X(tags, kNodeReflector, "NodeReflector", "")                                               \
-  X(tags, kNodeMuffler, "NodeMuffler", "")                                                   \
-  X(tags, kNodeWeaver, "NodeWeaver", "")                                                     \
-  X(tags, kBadNode, "BadNode", "")                                                           \
-  X(tags, kAnchor, "Anchor", "")                                                             \
-  X(tags, kCanMoveWave, "CanMoveWave", "")                                                   \
-  X(tags, kNodeAnimatorWave, "NodeAnimatorWave", "")                                         \
-  /* the creator's objects in a stage */                                                     \
-  X(tags, kPanelCreator, "PanelCreator", "")                                                 \
-  X(tags, kEditorWave, "EditorWave", "")                                                     \
-  X(tags, kInterfere, "Interfere", "")                                                       \
-  /* node parts: bodies, intro looks, layers and their shadows, rings */                     \
-  X(paths, kNodeNo1, "NodeNo1", "NodeSound1")                                                \
-  X(paths, kNodeNo1Shadow, "NodeNo1Shadow", "NodeSound1")                                    \
-  X(paths, kInNode, "InNode", "NodeSound")                                                   \
-  X(paths, kInNodeShadow, "InNodeShadow", "NodeSound")                                       \
-  X(paths, kSecondLayerFromFirst, "NodeNo2", "NodeSound2")                                   \
-  X(paths, kThirdLayerFromFirst, "NodeNo2/NodeNo3", "NodeSound3")                            \
-  X(paths, kSecondLayerShadow, "NodeNo1Shadow/NodeNo2Shadow", "NodeSound2")                  \
-  X(paths, kThirdLayerShadow, "NodeNo1Shadow/NodeNo2Shadow/NodeNo3Shadow", "NodeSound3")     \
-  X(paths, kBodyHalo, "NodeNo1/FxRingHalo", "NodeReflector")                                 \
-  X(paths, kBodyRing, "NodeNo1/ParRing", "NodeReflector")                                    \
-  X(paths, kShadowRing, "NodeNo1Shadow/ParRingShadow", "NodeReflector")                      \
-  X(paths, kFirstLayerHalo, "FxRingHalo", "NodeReflector1")                                  \
-  X(paths, kFirstLayerRing, "ParRing", "NodeReflector1")                                     \
-  /* node animations */                                                                      \
-  X(states, kTrigger, "Trigger", "NodeSound")                                                \
-  X(states, kStandby, "Standby", "NodeLayers1")                                              \
-  X(states, kStandbyFloat, "StandbyFloat", "NodeSound")                                      \
-  X(states, kNo1Open, "No1Open", "NodeLayers3")                                              \
-  X(states, kNo2Open, "No2Open", "NodeLayers3")                                              \
-  X(states, kNo3Open, "No3Open", "NodeLayers3")                                              \
-  X(states, kNodeBadTrigger, "NodeBadTrigger", "BadNode")                                    \
-  /* tutorial fingers and the help overlay */                                                \
-  X(tags, kArrow, "Arrow", "")                                                               \
-  X(paths, kFinger, "Finger", "")                                                            \
-  X(states, kFingerOut, "FingerOut", "")                                                     \
-  X(tags, kCricle, "Cricle", "")                                                             \
-  X(tags, kPanelHelp, "PanelHelp", "")                                                       \
-  X(tags, kPanelEscape, "PanelEscape", "")                                                   \
-  X(tags, kItemLevel, "ItemLevel", "")                                                       \
-  /* level texts */                                                                          \
-  X(tags, kSpecialTouchText, "SpecialTouchText", "")                                         \
-  X(tags, kNormalTouchText, "NormalTouchText", "")                                           \
-  X(tags, kFailGroupTouchText, "FailGroupTouchText", "")                                     \
-  X(tags, kNormalWinText, "NormalWinText", "")                                               \
-  X(tags, kPerfectWinText, "PerfectWinText", "")                                             \
-  X(tags, kOnLevelLoadText, "OnLevelLoadText", "")                                           \
-  X(tags, kFailText, "FailText", "")                                                         \
-  X(tags, kStandbyText, "StandbyText", "")                                                   \
-  /* music and interface sounds */                                                           \
-  X(paths, kMenuLoop, "BG1", "LevelMain")                                                    \
-  X(paths, kMenuPad, "BG1/Pad1", "LevelMain")                                                \
-  X(paths, kPlayLoop, "BG2", "LevelMain")                                                    \
-  X(paths, kPlayPad, "BG2/Pad2", "LevelMain")                                                \
-  X(tags, kSelectMuc, "SelectMuc", "")                                                       \
-  X(tags, kEnterMuc, "EnterMuc", "")                                                         \
-  X(tags, kExitMuc, "ExitMuc", "")                                                           \
-  X(tags, kPerfectMuc, "PerfectMuc", "")                                                     \
-  X(tags, kClearMuc, "ClearMuc", "")
+#define GAME_CORE_DATA_NAMES(X)                                                                   \
+  /* scenes the game loads by name; "Rand" is also the endless stage's level name */              \
+  X(scenes, kLevelMain, "LevelMain", "")                                                          \
+  X(scenes, kOfficialScene, "OfficialScene", "")                                                  \
+  X(scenes, kEditorToScenes, "EditorToScenes", "")                                                \
+  X(scenes, kRand, "Rand", "")                                                                    \
+  /* the challenge levels */                                                                      \
+  X(resources, kNode, "Node", "")                                                                 \
+  /* the start scene and the in-stage panel */                                                    \
+  X(objects, kCanvas, "Canvas", "LevelMain")                                                      \
+  X(tags, kPanelGame, "PanelGame", "PanelGames")                                                  \
+  X(states, kBgSideOut, "BgSideOut", "PanelGame")                                                 \
+  X(states, kWelcomeStandby, "WelcomeStandby", "")                                                \
+  /* ripples */                                                                                   \
+  X(tags, kNodeWave, "NodeWave", "NodeWave")                                                      \
+  X(tags, kRandLumo, "RandLumo", "RandLumo")                                                      \
+  /* the stage registry and the node kinds it collects */                                         \
+  X(tags, kSceneSetting, "SceneSetting", "SceneSetting")                                          \
+  X(tags, kNodeSound, "NodeSound", "NodeSound")                                                   \
+  X(tags, kNodeReflector, "NodeReflector", "NodeReflector")                                       \
+  X(tags, kNodeMuffler, "NodeMuffler", "NodeMuffler")                                             \
+  X(tags, kNodeWeaver, "NodeWeaver", "NodeWeaver")                                                \
+  X(tags, kBadNode, "BadNode", "BadNode")                                                         \
+  X(tags, kAnchor, "Anchor", "Anchor")                                                            \
+  X(tags, kCanMoveWave, "CanMoveWave", "CanMoveWave")                                             \
+  X(tags, kNodeAnimatorWave, "NodeAnimatorWave", "")                                              \
+  /* the creator's objects in a stage */                                                          \
+  X(tags, kPanelCreator, "PanelCreator", "")                                                      \
+  X(tags, kEditorWave, "EditorWave", "EditorWave")                                                \
+  X(tags, kInterfere, "Interfere", "InterfereNode")                                               \
+  /* node parts: bodies, intro looks, layers and their shadows, rings */                          \
+  X(paths, kNodeNo1, "NodeNo1", "NodeSound1")                                                     \
+  X(paths, kNodeNo1Shadow, "NodeNo1Shadow", "NodeSound1")                                         \
+  X(paths, kInNode, "InNode", "NodeSound")                                                        \
+  X(paths, kInNodeShadow, "InNodeShadow", "NodeSound")                                            \
+  X(paths, kSecondLayerFromFirst, "NodeNo2", "NodeSound2")                                        \
+  X(paths, kThirdLayerFromFirst, "NodeNo2/NodeNo3", "NodeSound3")                                 \
+  X(paths, kSecondLayerShadow, "NodeNo1Shadow/NodeNo2Shadow", "NodeSound2")                       \
+  X(paths, kThirdLayerShadow, "NodeNo1Shadow/NodeNo2Shadow/NodeNo3Shadow", "NodeSound3")          \
+  X(paths, kBodyHalo, "NodeNo1/FxRingHalo", "NodeReflector")                                      \
+  X(paths, kBodyRing, "NodeNo1/ParRing", "NodeReflector")                                         \
+  X(paths, kShadowRing, "NodeNo1Shadow/ParRingShadow", "NodeReflector")                           \
+  X(paths, kFirstLayerHalo, "FxRingHalo", "NodeReflector1")                                       \
+  X(paths, kFirstLayerRing, "ParRing", "NodeReflector1")                                          \
+  /* node animations */                                                                           \
+  X(states, kTrigger, "Trigger", "NodeSound")                                                     \
+  X(states, kStandby, "Standby", "NodeLayers1")                                                   \
+  X(states, kStandbyFloat, "StandbyFloat", "NodeSound")                                           \
+  X(states, kNo1Open, "No1Open", "NodeLayers3")                                                   \
+  X(states, kNo2Open, "No2Open", "NodeLayers3")                                                   \
+  X(states, kNo3Open, "No3Open", "NodeLayers3")                                                   \
+  X(states, kNodeBadTrigger, "NodeBadTrigger", "BadNode")                                         \
+  /* tutorial fingers and the help overlay */                                                     \
+  X(tags, kArrow, "Arrow", "")                                                                    \
+  X(paths, kFinger, "Finger", "")                                                                 \
+  X(states, kFingerOut, "FingerOut", "")                                                          \
+  X(tags, kCricle, "Cricle", "")                                                                  \
+  X(tags, kPanelHelp, "PanelHelp", "")                                                            \
+  X(tags, kPanelEscape, "PanelEscape", "")                                                        \
+  X(tags, kItemLevel, "ItemLevel", "")                                                            \
+  /* level texts */                                                                               \
+  X(tags, kSpecialTouchText, "SpecialTouchText", "")                                              \
+  X(tags, kNormalTouchText, "NormalTouchText", "")                                                \
+  X(tags, kFailGroupTouchText, "FailGroupTouchText", "")                                          \
+  X(tags, kNormalWinText, "NormalWinText", "")                                                    \
+  X(tags, kPerfectWinText, "PerfectWinText", "")                                                  \
+  X(tags, kOnLevelLoadText, "OnLevelLoadText", "")                                                \
+  X(tags, kFailText, "FailText", "")                                                              \
+  X(tags, kStandbyText, "StandbyText", "")                                                        \
+  /* music and interface sounds */                                                                \
+  X(paths, kMenuLoop, "BG1", "LevelMain")                                                         \
+  X(paths, kMenuPad, "BG1/Pad1", "LevelMain")                                                     \
+  X(paths, kPlayLoop, "BG2", "LevelMain")                                                         \
+  X(paths, kPlayPad, "BG2/Pad2", "LevelMain")                                                     \
+  X(tags, kSelectMuc, "SelectMuc", "LevelMain")                                                   \
+  X(tags, kEnterMuc, "EnterMuc", "LevelMain")                                                     \
+  X(tags, kExitMuc, "ExitMuc", "LevelMain")                                                       \
+  X(tags, kPerfectMuc, "PerfectMuc", "LevelMain")                                                 \
+  X(tags, kClearMuc, "ClearMuc", "LevelMain")
 
 namespace game {
 

@@ -2,8 +2,8 @@
 #include "core/data_names.h"
 
 // The names the creator looks up in data and the play core does not (see core/data_names.h).
-#define GAME_CREATOR_DATA_NAMES(X)                                                           \
-  X(paths, kDegreeLabel, "ScenePanel/Degree", "PanelCreator")                                \
+#define GAME_CREATOR_DATA_NAMES(X)                                                                \
+  X(paths, kDegreeLabel, "ScenePanel/Degree", "PanelCreator")                                     \
   X(paths, kSceneNameInput, "ScenePanel/SceneNameInput", "PanelCreator")
 
 namespace game {

@@ -2,9 +2,9 @@
 #include "core/data_names.h"
 
 // The names the screens look up in data and the play core does not (see core/data_names.h).
-#define GAME_UI_DATA_NAMES(X)                                                                \
-  X(tags, kMask, "Mask", "")                                                                 \
-  X(states, kLoseOut, "LoseOut", "PanelGame")                                                \
+#define GAME_UI_DATA_NAMES(X)                                                                     \
+  X(tags, kMask, "Mask", "LevelMain")                                                             \
+  X(states, kLoseOut, "LoseOut", "PanelGame")                                                     \
   X(paths, kTipsText, "Text", "PanelTips")
 
 namespace game {

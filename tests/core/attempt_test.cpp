@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/data_names.h"
 #include "core/node_sound.h"
 #include "core/scene_seting.h"
 #include "platform/object.h"
@@ -23,7 +24,7 @@ struct Armed {
     game.manager().SetGameStage(GameStage::START);
     game.run.StepFrames(2);
   }
-  bool RipplePlaced() { return game.world().FindWithTag("NodeWave") != nullptr; }
+  bool RipplePlaced() { return game.world().FindWithTag(tags::kNodeWave) != nullptr; }
   NodeSound* Sound(const char* name) { return game.world().FindByName(name)->GetComponent<NodeSound>(); }
   GameHarness game;
 };
@@ -37,7 +38,7 @@ TEST(Attempt, APressInACornerZoneDisarmsUntilTheNextPress) {
   stage.game.run.TapAt({0, -2, 0});
   EXPECT_TRUE(stage.RipplePlaced());
   stage.game.run.TapAt({0, -3, 0});
-  EXPECT_EQ(stage.game.world().FindAllWithTag("NodeWave").size(), 1u) << "one ripple per attempt";
+  EXPECT_EQ(stage.game.world().FindAllWithTag(tags::kNodeWave).size(), 1u) << "one ripple per attempt";
 }
 
 TEST(Attempt, APressOnANodePlacesNoRippleUntilInputIsRearmed) {

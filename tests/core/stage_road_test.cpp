@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/data_names.h"
 #include "core/new_touch.h"
 #include "core/scene_seting.h"
 #include "platform/object.h"
@@ -77,7 +78,7 @@ TEST_F(StageRoad, AFarReleaseLosesAndTheStageRestartsItself) {
   EXPECT_TRUE(game.manager().isFirstLost);
   EXPECT_TRUE(Record("Near")->getTriggerTime.empty());
   EXPECT_TRUE(Record("Far")->nodeNum.empty());
-  EXPECT_EQ(game.world().FindWithTag("NodeWave"), nullptr) << "the running ripples are gone";
+  EXPECT_EQ(game.world().FindWithTag(tags::kNodeWave), nullptr) << "the running ripples are gone";
   EXPECT_FLOAT_EQ(game.world().FindByName("Near")->GetComponent<eng::SphereCollider>()->radius, 0.6f);
   EXPECT_FALSE(game.manager().isPutWave);
 

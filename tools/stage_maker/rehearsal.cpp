@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/data_names.h"
 #include "core/manager_game.h"
 #include "core/new_touch.h"
 #include "core/node_t.h"
@@ -84,8 +85,8 @@ std::optional<GameFacts> Rehearsals::ReadFacts(std::string& error) {
   eng::HeadlessRuntime run;
   eng::Folders folders({}, {}, dataFolder_);
   run.world().SetDataReader([&folders](std::string_view path) { return eng::ReadDataFile(folders, path); });
-  if (!run.world().LoadSceneNow("LevelMain")) {
-    error = "the start scene LevelMain does not load";
+  if (!run.world().LoadSceneNow(game::scenes::kLevelMain)) {
+    error = "the start scene does not load";
     return std::nullopt;
   }
   run.StepFrames(1);
@@ -123,7 +124,7 @@ std::optional<Take> Rehearsals::PlayChallenge(const std::string& key, std::strin
     game::NodeT* loader = game::LevelLoader();
     if (!loader || !loader->LoadOfficialSceneJson(key)) return false;
     manager.SetLevelSceneName(key);
-    manager.LoadScene("OfficialScene");
+    manager.LoadScene(std::string(game::scenes::kOfficialScene));
     return true;
   }, {}, error);
 }
@@ -136,7 +137,7 @@ std::optional<Take> Rehearsals::Play(const std::function<bool(game::ManagerGame&
     if (auto it = overlay_.find(path); it != overlay_.end()) return it->second;
     return eng::ReadDataFile(folders, path);
   });
-  if (!run.world().LoadSceneNow("LevelMain")) {
+  if (!run.world().LoadSceneNow(game::scenes::kLevelMain)) {
     error = "the start scene does not load";
     return std::nullopt;
   }

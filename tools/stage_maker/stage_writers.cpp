@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "core/data_names.h"
 #include "core/level_writer.h"
 #include "json_layout.h"
 #include "platform/component_type.h"
@@ -75,7 +76,7 @@ eng::Json NodeEntry(const StageNode& node, const std::string& name, const Chapte
   eng::Json copy = nodeTemplate;
   RenameRoot(copy, copy.value("name", ""), name);
   for (const auto& [path, rgb] : look.colours) Recolour(copy, path, rgb);
-  eng::Json* sound = node.oneUse ? ChildAt(copy, "NodeNo1") : &copy;
+  eng::Json* sound = node.oneUse ? ChildAt(copy, game::paths::kNodeNo1) : &copy;
   if (eng::Json* record = sound ? ComponentOf(*sound, "NewTouch") : nullptr) {
     eng::Json times = eng::Json::array();
     for (float t : node.rightTimes) times.push_back(ShortFloat(t));

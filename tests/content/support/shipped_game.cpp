@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/data_names.h"
 #include "core/game_sounds.h"
 #include "core/manager_game.h"
 #include "core/node_t.h"
@@ -78,7 +79,7 @@ std::vector<ShippedStage> ShippedStagesWithMufflers() {
     const eng::Json scene = ReadDataJson("scenes/" + stage.name + ".json");
     if (!scene.is_object() || !scene.contains("objects") || !scene["objects"].is_array()) continue;
     const bool muffled = std::any_of(scene["objects"].begin(), scene["objects"].end(), [](const eng::Json& entry) {
-      return entry.is_object() && (entry.value("template", "") == "NodeMuffler" || entry.value("tag", "") == "NodeMuffler");
+      return entry.is_object() && (entry.value("template", "") == "NodeMuffler" || entry.value("tag", "") == tags::kNodeMuffler);
     });
     if (muffled) stages.push_back(stage);
   }
@@ -103,7 +104,7 @@ ShippedGame::~ShippedGame() {
 }
 
 void ShippedGame::Start() {
-  ASSERT_TRUE(run.world().LoadSceneNow("LevelMain"));
+  ASSERT_TRUE(run.world().LoadSceneNow(scenes::kLevelMain));
   run.StepFrames(1);
   // The start-up's complaint that this machine has no native SDK adapter is not the data's.
   watching_ = true;
@@ -115,7 +116,7 @@ void ShippedGame::Enter(const ShippedStage& stage) {
     ASSERT_NE(loader, nullptr);
     ASSERT_TRUE(loader->LoadOfficialSceneJson(stage.name));
     manager().SetLevelSceneName(stage.name);
-    manager().LoadScene("OfficialScene");
+    manager().LoadScene(std::string(scenes::kOfficialScene));
   } else {
     manager().LoadScene(stage.name);
   }

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/data_names.h"
 #include "core/game_sounds.h"
 #include "core/note_names.h"
 #include "platform/audio/clip_bank.h"
@@ -99,7 +100,7 @@ GameHarness::GameHarness(const std::filesystem::path& prefsFile) {
   InstallTestServices(prefsFile);
   QueueSoundsOnce();
   data.Install(run.world());
-  data.Scene("LevelMain", kStartScene);
+  data.Scene(std::string(scenes::kLevelMain), kStartScene);
   data.Template("Ripple", kRipple);
   data.Template("Sound", kSoundNode);
   data.Template("Banks", BanksTemplate());
@@ -108,9 +109,9 @@ GameHarness::GameHarness(const std::filesystem::path& prefsFile) {
   data.Template("Win", R"({"name": "Win", "tag": "PanelWin"})");
   data.Template("Registry", R"({"name": "Registry", "tag": "SceneSetting", "components": [{"type": "SceneSeting"}]})");
   data.files["animations/Hud.json"] = kHudController;
-  data.Scene("OfficialScene", R"([{"name": "Registry", "tag": "SceneSetting",
+  data.Scene(std::string(scenes::kOfficialScene), R"([{"name": "Registry", "tag": "SceneSetting",
     "components": [{"type": "SceneSeting", "WaveSpeed": 4}, {"type": "NodeAnimationSeting"}]}])");
-  data.Scene("EditorToScenes", R"([{"name": "Registry", "tag": "SceneSetting",
+  data.Scene(std::string(scenes::kEditorToScenes), R"([{"name": "Registry", "tag": "SceneSetting",
     "components": [{"type": "SceneSeting", "WaveSpeed": 4}, {"type": "NodeAnimationSeting"}]}])");
 }
 
@@ -120,7 +121,7 @@ GameHarness::~GameHarness() {
 }
 
 void GameHarness::StartGame() {
-  EXPECT_TRUE(run.world().LoadSceneNow("LevelMain"));
+  EXPECT_TRUE(run.world().LoadSceneNow(scenes::kLevelMain));
   run.StepFrames(1);
 }
 
@@ -134,8 +135,8 @@ void GameHarness::AddStageScene(const std::string& name, const std::vector<Sound
   data.Scene(name, objects + "]");
 }
 
-void GameHarness::Enter(const std::string& scene) {
-  manager().LoadScene(scene);
+void GameHarness::Enter(std::string_view scene) {
+  manager().LoadScene(std::string(scene));
   run.StepFrames(1);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/manager_game.h"
@@ -40,7 +41,7 @@ class GameHarness {
   void AddStageScene(const std::string& name, const std::vector<SoundNodeSpec>& nodes, int degree = 1,
                      bool demonstration = true, const std::string& moreObjects = "");
   // Loads a scene through the manager and runs the frame of the load.
-  void Enter(const std::string& scene);
+  void Enter(std::string_view scene);
   // Runs frames until the game stage is reached; false after `maxSeconds`.
   bool RunUntilStage(GameStage stage, double maxSeconds);
   // The game manager; fails the test (fatally) when there is none.
