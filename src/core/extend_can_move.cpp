@@ -55,7 +55,8 @@ void ExtendCanMove::OnDrag(const eng::PointerEvent& event) {
       !manager->isPutWave && !DemonstrationPlaying())
     FollowPointer(event.world);
   // Also on a drag that does not move the node.
-  if (world().ExistsTag(tags::kArrow) && !isHideArrow && stage == GameStage::START && !DemonstrationPlaying()) HideFingers();
+  if (world().ExistsTag(tags::kArrow) && !isHideArrow && stage == GameStage::START && !DemonstrationPlaying())
+    HideFingers();
 }
 
 void ExtendCanMove::FollowPointer(eng::Vec3 p) {

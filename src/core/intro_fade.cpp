@@ -22,7 +22,9 @@ struct IntroParts {
   std::vector<eng::GameObject*> rings;
 };
 
-eng::GameObject* ChildOf(eng::GameObject* parent, std::string_view path) { return parent ? parent->Find(path) : nullptr; }
+eng::GameObject* ChildOf(eng::GameObject* parent, std::string_view path) {
+  return parent ? parent->Find(path) : nullptr;
+}
 
 IntroParts PartsOf(eng::GameObject& holder) {
   eng::GameObject* root = holder.Root();

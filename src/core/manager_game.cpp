@@ -16,9 +16,9 @@ namespace game {
 
 namespace {
 
-constexpr std::string_view kLevelTextTags[] = {tags::kSpecialTouchText, tags::kNormalTouchText, tags::kFailGroupTouchText,
-                                               tags::kNormalWinText,    tags::kPerfectWinText,   tags::kOnLevelLoadText,
-                                               tags::kFailText,         tags::kStandbyText};
+constexpr std::string_view kLevelTextTags[] = {
+    tags::kSpecialTouchText, tags::kNormalTouchText, tags::kFailGroupTouchText, tags::kNormalWinText,
+    tags::kPerfectWinText,   tags::kOnLevelLoadText, tags::kFailText,           tags::kStandbyText};
 
 void DestroyTagged(eng::World& world, std::string_view tag) {
   for (eng::GameObject* o : world.FindAllWithTag(tag)) world.Destroy(o);
@@ -95,7 +95,8 @@ void ManagerGame::CleanStage(bool fadeCanvasIn) {
   DestroyTagged(w, tags::kNodeWeaver);
   WinfinalStar = 0;
   IsNextScene = false;
-  for (std::string_view tag : {tags::kBadNode, tags::kNodeAnimatorWave, tags::kCanMoveWave, tags::kArrow}) DestroyTagged(w, tag);
+  for (std::string_view tag : {tags::kBadNode, tags::kNodeAnimatorWave, tags::kCanMoveWave, tags::kArrow})
+    DestroyTagged(w, tag);
   w.Destroy(w.FindWithTag(tags::kCricle));
   for (eng::GameObject* muffler : w.FindAllWithTag(tags::kNodeMuffler)) {
     CleanUseNodeShadow(muffler);

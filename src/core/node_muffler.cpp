@@ -38,7 +38,8 @@ void NodeMuffler::OnFirstFrame() {
   }
   isThisWave = true;
   ManagerGame* manager = ManagerGame::Instance();
-  if (!(manager && manager->currentLevelName == scenes::kRand) || world().ExistsTag(tags::kPanelCreator)) NodeShowAnim();
+  if (!(manager && manager->currentLevelName == scenes::kRand) || world().ExistsTag(tags::kPanelCreator))
+    NodeShowAnim();
 }
 
 void NodeMuffler::NodeShowAnim() { ShowIntro(object(), inDelay); }

@@ -131,26 +131,34 @@ TEST(DataContract, EveryKindOfNameIsCheckedAgainstTheData) {
   };
   const Case cases[] = {
       {"a layer renamed in its template",
-       {{"templates/NodeSound3.json", ShippedWith("templates/NodeSound3.json", "\"name\": \"NodeNo3\"", "\"name\": \"NodeNo4\"")}},
+       {{"templates/NodeSound3.json",
+         ShippedWith("templates/NodeSound3.json", "\"name\": \"NodeNo3\"", "\"name\": \"NodeNo4\"")}},
        "child path \"" + std::string(paths::kThirdLayerFromFirst) + "\" in NodeSound3"},
       {"a state renamed in its controller",
        {{"animations/BadNode.json", ShippedWith("animations/BadNode.json", "\"NodeBadTrigger\"", "\"NodeBadPulse\"")}},
        "animator state \"" + std::string(states::kNodeBadTrigger) + "\" in BadNode"},
       {"the canvas renamed in the start scene",
-       {{"scenes/LevelMain.json", ShippedWith("scenes/LevelMain.json", "\"name\": \"Canvas\"", "\"name\": \"Screen\"")}},
+       {{"scenes/LevelMain.json",
+         ShippedWith("scenes/LevelMain.json", "\"name\": \"Canvas\"", "\"name\": \"Screen\"")}},
        "object \"" + std::string(objects::kCanvas) + "\" in LevelMain"},
-      {"a scene removed", {{"scenes/OfficialScene.json", std::nullopt}}, "scene \"" + std::string(scenes::kOfficialScene) + "\""},
-      {"the challenge levels removed", {{"text/Node.json", std::nullopt}}, "text resource \"" + std::string(resources::kNode) + "\""},
+      {"a scene removed",
+       {{"scenes/OfficialScene.json", std::nullopt}},
+       "scene \"" + std::string(scenes::kOfficialScene) + "\""},
+      {"the challenge levels removed",
+       {{"text/Node.json", std::nullopt}},
+       "text resource \"" + std::string(resources::kNode) + "\""},
       {"a name of the not-yet-authored list authored",
        {{"templates/Fingers.json", R"({"name": "Fingers", "tag": "Arrow"})"}},
        "tag \"" + std::string(tags::kArrow) + "\": the data holds it now"},
   };
   for (const Case& c : cases) {
-    const auto problems = CheckDataNames(DataFolder(RS_TEST_DATA_DIR, c.changes), DeclaredDataNames(), NotYetAuthored());
+    const auto problems =
+        CheckDataNames(DataFolder(RS_TEST_DATA_DIR, c.changes), DeclaredDataNames(), NotYetAuthored());
     EXPECT_TRUE(Mentions(problems, c.problem)) << c.change << Lines(problems);
   }
   const PendingName stale[] = {{DataKind::Tag, "NoSuchTag", "nothing"}};
-  EXPECT_TRUE(Mentions(CheckDataNames(DataFolder(RS_TEST_DATA_DIR), DeclaredDataNames(), stale), "no code declares it"));
+  EXPECT_TRUE(
+      Mentions(CheckDataNames(DataFolder(RS_TEST_DATA_DIR), DeclaredDataNames(), stale), "no code declares it"));
 }
 
 // Every clip name the game synthesises, as its own sound set names them.
@@ -354,7 +362,8 @@ class DataLint : public ::testing::Test {
   // The parts the intro fades in and the rings it switches on, on an unlimited node or on a
   // layered node's first layer and shadow.
   void ExpectIntroParts(eng::GameObject& root, const std::string& where) {
-    for (std::string_view part : {paths::kNodeNo1, paths::kNodeNo1Shadow, paths::kBodyHalo, paths::kBodyRing, paths::kShadowRing})
+    for (std::string_view part :
+         {paths::kNodeNo1, paths::kNodeNo1Shadow, paths::kBodyHalo, paths::kBodyRing, paths::kShadowRing})
       ExpectColoured(root.Find(part), where + "/" + std::string(part));
   }
 
@@ -552,7 +561,8 @@ TEST_F(DataLint, InStagePanelHasTheStatesTheGameWaitsFor) {
   ASSERT_NE(root, nullptr);
   EXPECT_TRUE(root->CompareTag(tags::kPanelGame));
   EXPECT_NE(root->GetComponent<PanelGame>(), nullptr);
-  ExpectStates(*root, {"GameMainIn", states::kBgSideOut, "BgSideIn", states::kLoseOut, "ButtonRetry", "ButtonBack"}, "PanelGames");
+  ExpectStates(*root, {"GameMainIn", states::kBgSideOut, "BgSideIn", states::kLoseOut, "ButtonRetry", "ButtonBack"},
+               "PanelGames");
 }
 
 TEST_F(DataLint, EveryStageSceneHasItsRegistryDemonstrationAndWholeNodes) {
@@ -707,8 +717,10 @@ TEST_F(DataLint, StartSceneCarriesTheMusicLoopsAndTheMenuSounds) {
   auto music = std::find_if(roots.begin(), roots.end(), [](eng::GameObject* o) { return o->GetComponent<MusicManager>(); });
   ASSERT_NE(music, roots.end()) << "LevelMain has no music";
   EXPECT_NE((*music)->GetComponent<DontDestory>(), nullptr) << "the music plays across loads";
-  const std::pair<std::string_view, const char*> loops[] = {
-      {paths::kMenuLoop, "MenuMusic"}, {paths::kMenuPad, "MenuPad"}, {paths::kPlayLoop, "PlayMusic"}, {paths::kPlayPad, "PlayPad"}};
+  const std::pair<std::string_view, const char*> loops[] = {{paths::kMenuLoop, "MenuMusic"},
+                                                            {paths::kMenuPad, "MenuPad"},
+                                                            {paths::kPlayLoop, "PlayMusic"},
+                                                            {paths::kPlayPad, "PlayPad"}};
   for (const auto& [path, clip] : loops) {
     eng::GameObject* layer = (*music)->Find(path);
     ASSERT_NE(layer, nullptr) << path;

@@ -129,8 +129,8 @@ std::optional<Take> Rehearsals::PlayChallenge(const std::string& key, std::strin
   }, {}, error);
 }
 
-std::optional<Take> Rehearsals::Play(const std::function<bool(game::ManagerGame&)>& enter, const std::vector<Move>& moves,
-                                     std::string& error) {
+std::optional<Take> Rehearsals::Play(const std::function<bool(game::ManagerGame&)>& enter,
+                                     const std::vector<Move>& moves, std::string& error) {
   eng::HeadlessRuntime run;
   eng::Folders folders({}, {}, dataFolder_);
   run.world().SetDataReader([this, &folders](std::string_view path) -> std::optional<std::string> {
@@ -172,7 +172,8 @@ std::optional<Take> Rehearsals::Play(const std::function<bool(game::ManagerGame&
     if (!record) continue;
     take.nodes.push_back({node->name(), record->getTriggerTime, record->nodeNum});
   }
-  if (!run.StepUntil([] { return StageIs(game::GameStage::END); }, kLongestAttempt)) return fail("the verdict is never shown");
+  if (!run.StepUntil([] { return StageIs(game::GameStage::END); }, kLongestAttempt))
+    return fail("the verdict is never shown");
   take.stars = manager->WinfinalStar;
   if (!errors.first().empty()) return fail("the stage logged an error");
   return take;

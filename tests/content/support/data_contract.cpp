@@ -15,9 +15,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::string_view kScreens = "the screens: ";
-constexpr std::string_view kCreatorBoard = "the creator's board";
-
 // What each waits for: the content that a later change authors in data/.
 constexpr PendingName kNotYetAuthored[] = {
     {DataKind::Tag, tags::kArrow, "the screens: tutorial fingers"},
@@ -65,7 +62,8 @@ const eng::ObjectSpec* ChildAt(const eng::ObjectSpec& from, std::string_view pat
 
 bool AnyObject(const eng::ObjectSpec& spec, const auto& has) {
   if (has(spec)) return true;
-  return std::any_of(spec.children.begin(), spec.children.end(), [&](const eng::ObjectSpec& c) { return AnyObject(c, has); });
+  return std::any_of(spec.children.begin(), spec.children.end(),
+                     [&](const eng::ObjectSpec& c) { return AnyObject(c, has); });
 }
 
 }  // namespace
@@ -84,8 +82,9 @@ std::string_view KindText(DataKind kind) {
 
 std::vector<DataName> DeclaredDataNames() {
   std::vector<DataName> all;
-  for (std::span<const DataName> table : {std::span<const DataName>(kCoreDataNames), std::span<const DataName>(kUiDataNames),
-                                          std::span<const DataName>(kCreatorDataNames)})
+  for (std::span<const DataName> table :
+       {std::span<const DataName>(kCoreDataNames), std::span<const DataName>(kUiDataNames),
+        std::span<const DataName>(kCreatorDataNames)})
     all.insert(all.end(), table.begin(), table.end());
   return all;
 }
@@ -170,7 +169,8 @@ bool DataFolder::TreeHas(const Tree& tree, const DataName& name) {
       default: return ChildAt(spec, name.name) != nullptr;
     }
   };
-  return std::any_of(tree.roots.begin(), tree.roots.end(), [&](const eng::ObjectSpec* root) { return AnyObject(*root, has); });
+  return std::any_of(tree.roots.begin(), tree.roots.end(),
+                     [&](const eng::ObjectSpec* root) { return AnyObject(*root, has); });
 }
 
 bool DataFolder::HasName(const DataName& name) const {
@@ -202,11 +202,13 @@ std::vector<std::string> CheckDataNames(const DataFolder& data, std::span<const 
     const bool isPending = pendingEntry(name) != pending.end();
     const bool held = data.HasName(name);
     if (!held && !isPending) problems.push_back(Describe(name) + ": the code looks it up, the data lacks it");
-    if (held && isPending) problems.push_back(Describe(name) + ": the data holds it now; take it off the not-yet-authored list");
+    if (held && isPending)
+      problems.push_back(Describe(name) + ": the data holds it now; take it off the not-yet-authored list");
   }
   for (const PendingName& p : pending) {
-    const bool isDeclared = std::any_of(declared.begin(), declared.end(),
-                                        [&](const DataName& name) { return name.kind == p.kind && name.name == p.name; });
+    const bool isDeclared = std::any_of(declared.begin(), declared.end(), [&](const DataName& name) {
+      return name.kind == p.kind && name.name == p.name;
+    });
     if (!isDeclared) {
       problems.push_back(std::string(KindText(p.kind)) + " \"" + std::string(p.name) +
                          "\" is not yet authored but no code declares it");

@@ -79,7 +79,8 @@ std::vector<ShippedStage> ShippedStagesWithMufflers() {
     const eng::Json scene = ReadDataJson("scenes/" + stage.name + ".json");
     if (!scene.is_object() || !scene.contains("objects") || !scene["objects"].is_array()) continue;
     const bool muffled = std::any_of(scene["objects"].begin(), scene["objects"].end(), [](const eng::Json& entry) {
-      return entry.is_object() && (entry.value("template", "") == "NodeMuffler" || entry.value("tag", "") == tags::kNodeMuffler);
+      return entry.is_object() &&
+             (entry.value("template", "") == "NodeMuffler" || entry.value("tag", "") == tags::kNodeMuffler);
     });
     if (muffled) stages.push_back(stage);
   }
