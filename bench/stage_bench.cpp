@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/data_names.h"
 #include "core/game_stage.h"
 #include "core/manager_game.h"
 #include "core/node_t.h"
@@ -38,17 +39,17 @@ struct StageInPlay {
   StageInPlay() {
     eng::SetLogEcho(false);
     eng::InstallServices(eng::MakeHeadlessServices());
-    run.world().LoadSceneNow("LevelMain");
+    run.world().LoadSceneNow(game::scenes::kLevelMain);
     run.StepFrames(2);
-    LevelLoader()->LoadSceneJson(level);
-    ManagerGame::Instance()->LoadScene("EditorToScenes");
+    game::LevelLoader()->LoadSceneJson(level);
+    game::ManagerGame::Instance()->LoadScene(std::string(game::scenes::kEditorToScenes));
     run.StepFrames(2);
-    ManagerGame::Instance()->SetGameStage(GameStage::START);
+    game::ManagerGame::Instance()->SetGameStage(game::GameStage::START);
   }
   ~StageInPlay() { eng::SetLogEcho(true); }
 
   void DestroyNodes() {
-    for (eng::GameObject* node : run.world().FindAllWithTag("NodeSound")) run.world().Destroy(node->Root());
+    for (eng::GameObject* node : run.world().FindAllWithTag(game::tags::kNodeSound)) run.world().Destroy(node->Root());
     run.StepFrames(1);
   }
 };
@@ -56,7 +57,7 @@ struct StageInPlay {
 // Reading a 40-node level text and building its nodes from the templates (budget 1 ms).
 void BM_LoadAndBuildFortyNodeLevel(benchmark::State& state) {
   StageInPlay game;
-  NodeT* loader = LevelLoader();
+  game::NodeT* loader = game::LevelLoader();
   for (auto _ : state) {
     state.PauseTiming();
     game.DestroyNodes();
@@ -64,7 +65,7 @@ void BM_LoadAndBuildFortyNodeLevel(benchmark::State& state) {
     loader->LoadSceneJson(game.level);
     loader->CreatSceneNode();
   }
-  state.counters["nodes"] = static_cast<double>(game.run.world().FindAllWithTag("NodeSound").size());
+  state.counters["nodes"] = static_cast<double>(game.run.world().FindAllWithTag(game::tags::kNodeSound).size());
 }
 BENCHMARK(BM_LoadAndBuildFortyNodeLevel)->Unit(benchmark::kMicrosecond);
 
@@ -73,10 +74,10 @@ BENCHMARK(BM_LoadAndBuildFortyNodeLevel)->Unit(benchmark::kMicrosecond);
 void BM_FrameOfStageWithTenRipples(benchmark::State& state) {
   StageInPlay game;
   eng::World& w = game.run.world();
-  const std::string ripple = ManagerGame::Instance()->perNodeWave.name;
+  const std::string ripple = game::ManagerGame::Instance()->perNodeWave.name;
   auto keepTenRipples = [&] {
-    while (w.FindAllOf<NodeWave>().size() < 10) {
-      auto n = static_cast<float>(w.FindAllOf<NodeWave>().size());
+    while (w.FindAllOf<game::NodeWave>().size() < 10) {
+      auto n = static_cast<float>(w.FindAllOf<game::NodeWave>().size());
       w.Instantiate(ripple, eng::Vec3{n - 5, (n - 5) * 0.4f, 0});
     }
   };
@@ -88,8 +89,8 @@ void BM_FrameOfStageWithTenRipples(benchmark::State& state) {
     state.ResumeTiming();
     game.run.StepFrames(1);
   }
-  state.counters["ripples"] = static_cast<double>(w.FindAllOf<NodeWave>().size());
-  state.counters["nodes"] = static_cast<double>(w.FindAllWithTag("NodeSound").size());
+  state.counters["ripples"] = static_cast<double>(w.FindAllOf<game::NodeWave>().size());
+  state.counters["nodes"] = static_cast<double>(w.FindAllWithTag(game::tags::kNodeSound).size());
 }
 BENCHMARK(BM_FrameOfStageWithTenRipples)->Unit(benchmark::kMicrosecond);
 

@@ -21,18 +21,18 @@ constexpr std::size_t kMostKeysRead = 8;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   std::string error;
-  const auto count = CountChallengeLevels(bytes, error);
+  const auto count = game::CountChallengeLevels(bytes, error);
   if (!count) {
     fuzz::Require(fuzz::IsOneLogLine(error));
     return 0;
   }
   for (std::size_t number = 1; number <= std::min(*count, kMostKeysRead); ++number) {
-    LevelEnvelope envelope;
-    if (!ReadChallengeLevel(bytes, ChallengeKey(number), envelope, error)) {
+    game::LevelEnvelope envelope;
+    if (!game::ReadChallengeLevel(bytes, game::ChallengeKey(number), envelope, error)) {
       fuzz::Require(fuzz::IsOneLogLine(error));
       continue;
     }
-    const auto level = ReadPlayLevel(envelope, error);
+    const auto level = game::ReadPlayLevel(envelope, error);
     if (!level) {
       fuzz::Require(fuzz::IsOneLogLine(error));
       continue;

@@ -13,13 +13,13 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-  LevelEnvelope envelope;
+  game::LevelEnvelope envelope;
   std::string error;
-  if (!ReadSingleLevel(bytes, envelope, error)) {
+  if (!game::ReadSingleLevel(bytes, envelope, error)) {
     fuzz::Require(fuzz::IsOneLogLine(error));
     return 0;
   }
-  const auto level = ReadPlayLevel(envelope, error);
+  const auto level = game::ReadPlayLevel(envelope, error);
   if (!level) {
     fuzz::Require(fuzz::IsOneLogLine(error));
     return 0;

@@ -17,6 +17,8 @@
 
 namespace {
 
+namespace progress = game::progress;
+
 struct ListSizes {
   std::size_t classic, hidden, challenge;
 };

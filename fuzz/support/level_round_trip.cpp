@@ -11,77 +11,77 @@
 namespace fuzz {
 namespace {
 
-std::string PlayText(const PlayLevel& level) {
-  std::vector<LightOut> lights;
-  for (const PlayNode& node : level.nodes) {
-    LightOut light;
+std::string PlayText(const game::PlayLevel& level) {
+  std::vector<game::LightOut> lights;
+  for (const game::PlayNode& node : level.nodes) {
+    game::LightOut light;
     light.x = node.x;
     light.y = node.y;
     light.movable = node.movable;
     light.kind = node.kind;
     light.useLayers = node.useLayers;
-    if (node.kind == NodeKind::Sound) {
+    if (node.kind == game::NodeKind::Sound) {
       light.note = node.note;
-      light.hits = LightOut::Hits{node.rightTimes, node.rightNum};
+      light.hits = game::LightOut::Hits{node.rightTimes, node.rightNum};
     }
     lights.push_back(std::move(light));
   }
-  AnswerOut answer;
+  game::AnswerOut answer;
   answer.x = level.answerX;
   answer.y = level.answerY;
   answer.degree = level.degree;
-  return WriteLevelText(lights, answer);
+  return game::WriteLevelText(lights, answer);
 }
 
-std::string CreatorText(const CreatorLevel& level) {
-  std::vector<LightOut> lights;
-  for (const CreatorNode& node : level.nodes) {
-    LightOut light;
+std::string CreatorText(const game::CreatorLevel& level) {
+  std::vector<game::LightOut> lights;
+  for (const game::CreatorNode& node : level.nodes) {
+    game::LightOut light;
     // A movable node is written at its ghost, with its own place as "canMoveRight".
     light.x = node.movable ? node.ghostX : node.x;
     light.y = node.movable ? node.ghostY : node.y;
-    if (node.movable) light.canMoveRight = LightOut::Point{node.x, node.y};
+    if (node.movable) light.canMoveRight = game::LightOut::Point{node.x, node.y};
     light.movable = node.movable;
     light.kind = node.kind;
     light.useLayers = node.useLayers;
-    if (node.kind == NodeKind::Sound) light.note = node.note;
+    if (node.kind == game::NodeKind::Sound) light.note = node.note;
     lights.push_back(std::move(light));
   }
-  AnswerOut answer;
+  game::AnswerOut answer;
   answer.x = level.answerX;
   answer.y = level.answerY;
   answer.degree = level.degree;
-  answer.creator = AnswerOut::CreatorPart{level.sceneName, "", level.hasLumo};
-  return WriteLevelText(lights, answer);
+  answer.creator = game::AnswerOut::CreatorPart{level.sceneName, "", level.hasLumo};
+  return game::WriteLevelText(lights, answer);
 }
 
 // A note name that the bank knows names its clip, and that clip's name is the same text.
-void CheckNotes(const PlayLevel& level) {
-  for (const PlayNode& node : level.nodes) {
-    if (const auto index = NoteIndex(node.note)) Require(NoteNames()[*index] == node.note);
+void CheckNotes(const game::PlayLevel& level) {
+  for (const game::PlayNode& node : level.nodes) {
+    if (const auto index = game::NoteIndex(node.note)) Require(game::NoteNames()[*index] == node.note);
   }
 }
 
 }  // namespace
 
-void CheckPlayRoundTrip(const PlayLevel& level) {
+void CheckPlayRoundTrip(const game::PlayLevel& level) {
   CheckNotes(level);
   const std::string written = PlayText(level);
-  LevelEnvelope envelope;
+  game::LevelEnvelope envelope;
   std::string error;
-  Require(ReadSingleLevel(written, envelope, error));
-  const auto again = ReadPlayLevel(envelope, error);
+  Require(game::ReadSingleLevel(written, envelope, error));
+  const auto again = game::ReadPlayLevel(envelope, error);
   Require(again.has_value());
   Require(again->ExpectedPlays() == level.ExpectedPlays());
   Require(PlayText(*again) == written);
 }
 
-void CheckCreatorRoundTrip(const CreatorLevel& level) {
+void CheckCreatorRoundTrip(const game::CreatorLevel& level) {
   const std::string written = CreatorText(level);
-  LevelEnvelope envelope;
+  game::LevelEnvelope envelope;
   std::string error;
-  Require(ReadSingleLevel(written, envelope, error));
-  const auto again = ReadCreatorLevel(envelope, error);
+  Require(game::ReadSingleLevel(written, envelope, error));
+  const auto again = game::ReadCreatorLevel(envelope, error);
   Require(again.has_value());
   Require(CreatorText(*again) == written);
 }

@@ -8,7 +8,7 @@ namespace fuzz {
 // the creator's for the creator); that text must read again and write back to the very same text.
 // Floats are compared through their text numbers: the first write may round to 7 digits, after
 // that nothing may move.
-void CheckPlayRoundTrip(const PlayLevel& level);
-void CheckCreatorRoundTrip(const CreatorLevel& level);
+void CheckPlayRoundTrip(const game::PlayLevel& level);
+void CheckCreatorRoundTrip(const game::CreatorLevel& level);
 
 }  // namespace fuzz

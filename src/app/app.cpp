@@ -129,7 +129,7 @@ int RunApp(int argc, const char* const* argv) {
   if (!backend->Open()) return kExitNoDevice;
 
   // Synthesis runs on the bank's worker while the scene loads and the first frames draw.
-  QueueGameSounds(eng::Clips());
+  game::QueueGameSounds(eng::Clips());
 
   eng::InstallServices(MakeServices(options, identity, std::move(startup)));
   const eng::Folders& folders = eng::AppServices().folders;

@@ -20,14 +20,14 @@ bool IsChallengeKey(const std::string& name) {
 }  // namespace
 
 bool EnterStage(const std::string& name) {
-  ManagerGame* manager = ManagerGame::Instance();
+  game::ManagerGame* manager = game::ManagerGame::Instance();
   eng::World* world = eng::World::Current();
   if (!manager || !world || !eng::IsSafeName(name)) {
     eng::LogError("ripplesong: cannot enter the stage \"" + name + "\"");
     return false;
   }
   if (IsChallengeKey(name)) {
-    NodeT* loader = LevelLoader();
+    game::NodeT* loader = game::LevelLoader();
     if (!loader || !loader->LoadOfficialSceneJson(name)) {
       eng::LogError("ripplesong: no challenge level " + name);
       return false;

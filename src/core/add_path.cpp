@@ -4,6 +4,8 @@
 #include "platform/component_type.h"
 #include "platform/object.h"
 
+namespace game {
+
 void AddPath::addPath() {
   if (object().GetComponent<eng::PathMover>()) return;
   auto* path = object().AddComponent<eng::PathMover>();
@@ -13,3 +15,5 @@ void AddPath::addPath() {
 }
 
 RS_REGISTER_COMPONENT(AddPath, "AddPath") { t.Method("addPath", &AddPath::addPath); }
+
+}  // namespace game

@@ -4,6 +4,8 @@
 
 #include "platform/component_type.h"
 
+namespace game {
+
 namespace {
 
 using ClipField = eng::ClipRef AllNodeAudio::*;
@@ -100,3 +102,5 @@ RS_REGISTER_COMPONENT(AllNodeAudio, "AllNodeAudio") {
   t.Field("G4", &AllNodeAudio::G4);
   t.Field("G4s", &AllNodeAudio::G4s);
 }
+
+}  // namespace game

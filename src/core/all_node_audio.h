@@ -6,6 +6,8 @@
 #include "platform/field_io.h"
 #include "platform/handle.h"
 
+namespace game {
+
 // The note bank: one clip per note, its field named after the note with "s" for "#" (A2s holds
 // "A2#"). Field order is the clip index 1 to 37, the order of NoteNames().
 class AllNodeAudio : public eng::Component {
@@ -27,3 +29,5 @@ class AllNodeAudio : public eng::Component {
  private:
   static inline eng::Handle<AllNodeAudio> instance_;
 };
+
+}  // namespace game

@@ -2,6 +2,8 @@
 
 #include "platform/component_type.h"
 
+namespace game {
+
 void AllNodeTemplate::OnCreate() { instance_ = this; }
 
 const eng::TemplateRef* AllNodeTemplate::NodeTemplate(NodeKind kind, int useLayers) const {
@@ -44,3 +46,5 @@ RS_REGISTER_COMPONENT(AllNodeTemplate, "AllNodeTemplate") {
   t.Field("InterfereMuffler", &AllNodeTemplate::InterfereMuffler);
   t.Field("Chosed", &AllNodeTemplate::Chosed);
 }
+
+}  // namespace game

@@ -4,6 +4,8 @@
 #include "platform/field_io.h"
 #include "platform/handle.h"
 
+namespace game {
+
 // The node template bank: the templates from which the level builder, the creator and the
 // endless mode make nodes, the stage registry, the answer marker, ghosts and the selection marker.
 class AllNodeTemplate : public eng::Component {
@@ -25,3 +27,5 @@ class AllNodeTemplate : public eng::Component {
  private:
   static inline eng::Handle<AllNodeTemplate> instance_;
 };
+
+}  // namespace game

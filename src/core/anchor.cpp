@@ -1,9 +1,12 @@
 #include "core/anchor.h"
 
+#include "core/data_names.h"
 #include "core/extend_can_move.h"
 #include "platform/component_type.h"
 #include "platform/object.h"
 #include "platform/world.h"
+
+namespace game {
 
 namespace {
 
@@ -16,7 +19,7 @@ bool SamePosition(eng::Vec3 a, eng::Vec3 b) {
 
 void Anchor::OnTriggerStay(const eng::Contact& contact) {
   eng::GameObject& node = *contact.other;
-  if (node.CompareTag("Anchor") || node.CompareTag("NodeWave")) return;
+  if (node.CompareTag(tags::kAnchor) || node.CompareTag(tags::kNodeWave)) return;
   auto* movable = node.GetComponent<ExtendCanMove>();
   if (!movable) return;
   if (!boundNode && !movable->isBound) {
@@ -37,7 +40,7 @@ void Anchor::OnTriggerStay(const eng::Contact& contact) {
 
 void Anchor::CheckOtherAnchor(eng::GameObject& node) {
   nearestDis = eng::Distance(object().position(), node.position());
-  for (eng::GameObject* other : world().FindAllWithTag("Anchor")) {
+  for (eng::GameObject* other : world().FindAllWithTag(tags::kAnchor)) {
     if (other == &object()) continue;
     const float d = eng::Distance(other->position(), node.position());
     if (d == 0) haveEqual = true;
@@ -51,3 +54,5 @@ void Anchor::CheckOtherAnchor(eng::GameObject& node) {
 }
 
 RS_REGISTER_COMPONENT(Anchor, "Anchor") {}
+
+}  // namespace game

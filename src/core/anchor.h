@@ -2,6 +2,8 @@
 #include "platform/component.h"
 #include "platform/handle.h"
 
+namespace game {
+
 // An anchor point of a hand-built stage (tag "Anchor"): a movable node that stays within its
 // trigger is pulled onto it, unless another anchor is nearer or the node sits exactly on
 // another anchor, and is bound while it stays exactly there.
@@ -16,3 +18,5 @@ class Anchor : public eng::Component {
   void OnTriggerStay(const eng::Contact& contact) override;
   void CheckOtherAnchor(eng::GameObject& node);
 };
+
+}  // namespace game

@@ -1,6 +1,8 @@
 #pragma once
 #include "platform/component.h"
 
+namespace game {
+
 // The bad node (tag "BadNode", only in stages built by hand): sounds when a player ripple
 // touches it, then goes inert for the rest of the attempt and tells the game manager. It
 // neither absorbs nor slows the ripple. The class keeps the name the stages use.
@@ -19,3 +21,5 @@ class BadNode2 : public eng::Component {
   // The sound and the "Trigger" pulse from its start, for animation events.
   void NodeAnimationInTouch();
 };
+
+}  // namespace game

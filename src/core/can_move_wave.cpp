@@ -6,6 +6,8 @@
 #include "platform/world.h"
 #include "ui/panel_game.h"
 
+namespace game {
+
 void CanMoveWave::Step() {
   ManagerGame* manager = ManagerGame::Instance();
   PanelGame* hud = PanelGame::Instance();
@@ -17,3 +19,5 @@ void CanMoveWave::Step() {
 }
 
 RS_REGISTER_COMPONENT(CanMoveWave, "CanMoveWave") { t.Field("scaleSpeed", &CanMoveWave::scaleSpeed); }
+
+}  // namespace game

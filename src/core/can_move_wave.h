@@ -1,6 +1,8 @@
 #pragma once
 #include "platform/component.h"
 
+namespace game {
+
 // A ring (tag "CanMoveWave") that grows around a movable node while the melody is shown and
 // while the player may play, and holds while the pause panel is open.
 class CanMoveWave : public eng::Component {
@@ -11,3 +13,5 @@ class CanMoveWave : public eng::Component {
 
   void Step() override;
 };
+
+}  // namespace game

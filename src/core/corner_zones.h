@@ -1,6 +1,8 @@
 #pragma once
 #include "platform/math.h"
 
+namespace game {
+
 // The two areas at the top of the view where a press never arms the ripple (the in-stage
 // panel's buttons sit there): top right x > cx - 7, top left x < -(cx - 6), both with
 // y > cy - 3, where (cx, cy) is the view's top-right corner in world units. A margin widens
@@ -10,3 +12,5 @@ inline bool InCornerZone(eng::Vec3 point, eng::Vec3 viewTopRight, float margin =
   if (!(point.y > cy - 3 - margin)) return false;
   return point.x > cx - 7 - margin || point.x < -(cx - 6) + margin;
 }
+
+}  // namespace game

@@ -2,6 +2,8 @@
 
 #include "platform/json/strict_reader.h"
 
+namespace game {
+
 namespace {
 
 void ReadEntry(eng::StrictReader& reader, const eng::JsonView& entry, std::vector<CreatorNode>& out) {
@@ -52,3 +54,5 @@ std::optional<CreatorLevel> ReadCreatorLevel(const LevelEnvelope& level, std::st
   }
   return out;
 }
+
+}  // namespace game

@@ -6,6 +6,8 @@
 #include "core/level_envelope.h"
 #include "core/node_kind.h"
 
+namespace game {
+
 // One node the creator builder puts on the board.
 struct CreatorNode {
   NodeKind kind = NodeKind::Sound;
@@ -26,3 +28,5 @@ struct CreatorLevel {
 
 // Reads every key the creator builder needs, with strict types, before anything is built.
 std::optional<CreatorLevel> ReadCreatorLevel(const LevelEnvelope& level, std::string& error);
+
+}  // namespace game

@@ -1,6 +1,8 @@
 #pragma once
 #include "platform/component.h"
 
+namespace game {
+
 // The two buttons of the quit-confirmation panel (tag "PanelEscape").
 class EscapeGame : public eng::Component {
  public:
@@ -9,3 +11,5 @@ class EscapeGame : public eng::Component {
   void Escape();
   void No();
 };
+
+}  // namespace game

@@ -1,6 +1,7 @@
 #include "core/extend_can_move.h"
 
 #include "core/anchor.h"
+#include "core/data_names.h"
 #include "core/manager_game.h"
 #include "core/movable_node_finger.h"
 #include "core/node_parts.h"
@@ -12,6 +13,8 @@
 #include "platform/targets.h"
 #include "platform/world.h"
 #include "ui/panel_game.h"
+
+namespace game {
 
 namespace {
 
@@ -35,7 +38,7 @@ void ExtendCanMove::Step() {
   ManagerGame* manager = ManagerGame::Instance();
   if (!manager || !(manager->EditorMode || manager->GetGameStage() == GameStage::START)) return;
   auto* animator = object().GetComponent<eng::Animator>();
-  if (animator && animator->CurrentStateName(0) == "Standby") animator->Play("StandbyFloat", 0, 0);
+  if (animator && animator->CurrentStateName(0) == states::kStandby) animator->Play(states::kStandbyFloat, 0, 0);
 }
 
 void ExtendCanMove::OnPress(const eng::PointerEvent&) {
@@ -52,7 +55,8 @@ void ExtendCanMove::OnDrag(const eng::PointerEvent& event) {
       !manager->isPutWave && !DemonstrationPlaying())
     FollowPointer(event.world);
   // Also on a drag that does not move the node.
-  if (world().ExistsTag("Arrow") && !isHideArrow && stage == GameStage::START && !DemonstrationPlaying()) HideFingers();
+  if (world().ExistsTag(tags::kArrow) && !isHideArrow && stage == GameStage::START && !DemonstrationPlaying())
+    HideFingers();
 }
 
 void ExtendCanMove::FollowPointer(eng::Vec3 p) {
@@ -71,7 +75,7 @@ void ExtendCanMove::FollowPointer(eng::Vec3 p) {
 
 void ExtendCanMove::HideFingers() {
   isHideArrow = true;
-  for (eng::GameObject* arrow : world().FindAllWithTag("Arrow")) {
+  for (eng::GameObject* arrow : world().FindAllWithTag(tags::kArrow)) {
     for (const auto& component : arrow->components()) {
       auto* finger = dynamic_cast<MovableNodeFinger*>(component.get());
       if (finger && finger->CanMoveTarget() == &object()) finger->HideCanMove();
@@ -80,7 +84,7 @@ void ExtendCanMove::HideFingers() {
 }
 
 void ExtendCanMove::OnTriggerEnter(const eng::Contact& contact) {
-  if (!contact.other->CompareTag("Anchor")) return;
+  if (!contact.other->CompareTag(tags::kAnchor)) return;
   eng::LogInfo("this is canmove" + contact.other->name());
   auto* anchor = contact.other->GetComponent<Anchor>();
   if (anchor && anchor->boundNode) triggle = contact.other;
@@ -107,3 +111,5 @@ RS_REGISTER_COMPONENT(ExtendCanMove, "ExtendCanMove") {
   t.Field("preWave", &ExtendCanMove::preWave);
   t.Method("InstanceWave", &ExtendCanMove::InstanceWave);
 }
+
+}  // namespace game

@@ -3,6 +3,8 @@
 #include "platform/field_io.h"
 #include "platform/handle.h"
 
+namespace game {
+
 // A node the player may move before the ripple (level text "m" 1, or scene data), on the node's
 // root. It follows the pointer inside the view's margins, is held off an anchor that already
 // carries a node, keeps an optional ghost ripple at the node and hides the tutorial fingers
@@ -31,3 +33,5 @@ class ExtendCanMove : public eng::Component {
   void FollowPointer(eng::Vec3 pointer);
   void HideFingers();
 };
+
+}  // namespace game

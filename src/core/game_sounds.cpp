@@ -5,6 +5,8 @@
 #include "platform/audio/clip_bank.h"
 #include "platform/audio/synth.h"
 
+namespace game {
+
 namespace {
 
 constexpr double kNoteSeconds = 2.5;
@@ -46,3 +48,5 @@ void QueueGameSounds(eng::ClipBank& bank) {
   bank.AddPending("PlayMusic", Loop({.seed = 21, .rootMidi = 52, .bellsPerLoop = 4, .peak = 0.3f}));
   bank.AddPending("PlayPad", Loop({.seed = 22, .rootMidi = 40, .bellsPerLoop = 0, .peak = 0.35f}));
 }
+
+}  // namespace game

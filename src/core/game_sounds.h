@@ -5,6 +5,8 @@ namespace eng {
 class ClipBank;
 }
 
+namespace game {
+
 // The game's sound set, synthesised at start-up: no sample files are shipped.
 
 // MIDI numbers of the note bank: C2 to C5 in semitones, 37 notes.
@@ -18,3 +20,5 @@ std::string NoteName(int midi);
 // clips by note name, the music loops "MenuMusic", "MenuPad", "PlayMusic", "PlayPad" and the
 // interface sounds "Select", "Enter", "Exit". Returns at once.
 void QueueGameSounds(eng::ClipBank& bank);
+
+}  // namespace game

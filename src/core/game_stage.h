@@ -1,5 +1,7 @@
 #pragma once
 
+namespace game {
+
 // The game's stage. Any caller may set any stage; ManagerGame::SetGameStage runs its entry action.
 enum class GameStage : int {
   BEFORE = 0,
@@ -12,3 +14,5 @@ enum class GameStage : int {
   START = 7,
   END = 8,
 };
+
+}  // namespace game

@@ -1,6 +1,8 @@
 #pragma once
 #include <vector>
 
+namespace game {
+
 // What a sound node expects of an attempt and what the attempt recorded: times on the attempt
 // clock (seconds since the attempt's first hit) and order numbers.
 struct HitRecord {
@@ -9,3 +11,5 @@ struct HitRecord {
   std::vector<int> rightNodeNum;
   std::vector<int> nodeNum;
 };
+
+}  // namespace game

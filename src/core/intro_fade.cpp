@@ -2,12 +2,15 @@
 
 #include <vector>
 
+#include "core/data_names.h"
 #include "core/manager_game.h"
 #include "core/node_parts.h"
 #include "core/scene_seting.h"
 #include "core/use_time.h"
 #include "platform/object.h"
 #include "ui/manager_ui.h"
+
+namespace game {
 
 namespace {
 
@@ -19,19 +22,21 @@ struct IntroParts {
   std::vector<eng::GameObject*> rings;
 };
 
-eng::GameObject* ChildOf(eng::GameObject* parent, const char* path) { return parent ? parent->Find(path) : nullptr; }
+eng::GameObject* ChildOf(eng::GameObject* parent, std::string_view path) {
+  return parent ? parent->Find(path) : nullptr;
+}
 
 IntroParts PartsOf(eng::GameObject& holder) {
   eng::GameObject* root = holder.Root();
   switch (UseLayerOf(holder)) {
     case 0:
-      return {{holder.Find("NodeNo1"), holder.Find("NodeNo1Shadow"), holder.Find("NodeNo1/FxRingHalo")},
-              {holder.Find("NodeNo1/ParRing"), holder.Find("NodeNo1Shadow/ParRingShadow")}};
+      return {{holder.Find(paths::kNodeNo1), holder.Find(paths::kNodeNo1Shadow), holder.Find(paths::kBodyHalo)},
+              {holder.Find(paths::kBodyRing), holder.Find(paths::kShadowRing)}};
     case 1:
-      return {{&holder, ChildOf(holder.parent(), "NodeNo1Shadow"), holder.Find("FxRingHalo")},
-              {holder.Find("ParRing"), ChildOf(holder.parent(), "NodeNo1Shadow/ParRingShadow")}};
-    case 2: return {{&holder, root->Find("NodeNo1Shadow/NodeNo2Shadow")}, {}};
-    default: return {{&holder, root->Find("NodeNo1Shadow/NodeNo2Shadow/NodeNo3Shadow")}, {}};
+      return {{&holder, ChildOf(holder.parent(), paths::kNodeNo1Shadow), holder.Find(paths::kFirstLayerHalo)},
+              {holder.Find(paths::kFirstLayerRing), ChildOf(holder.parent(), paths::kShadowRing)}};
+    case 2: return {{&holder, root->Find(paths::kSecondLayerShadow)}, {}};
+    default: return {{&holder, root->Find(paths::kThirdLayerShadow)}, {}};
   }
 }
 
@@ -71,3 +76,5 @@ void ShowIntro(eng::GameObject& holder, float& inDelay) {
   }
   for (std::size_t i = 1; i < parts.renderers.size(); ++i) FadeMaterial(parts.renderers[i], 1, kFadeSeconds, options());
 }
+
+}  // namespace game

@@ -4,6 +4,8 @@ namespace eng {
 class GameObject;
 }
 
+namespace game {
+
 // The intro look that reflectors and mufflers share. Which renderers and particle rings belong
 // to a component depends on where it sits: on an unlimited node's root, or on its first, second
 // or third layer object.
@@ -16,3 +18,5 @@ void HideForIntro(eng::GameObject& holder);
 void ShowIntro(eng::GameObject& holder, float& inDelay);
 // The next stage is entered fresh: its nodes and texts fade in.
 bool StageEnteredFresh();
+
+}  // namespace game

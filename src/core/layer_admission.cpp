@@ -1,9 +1,12 @@
 #include "core/layer_admission.h"
 
+#include "core/data_names.h"
 #include "core/layer_family.h"
 #include "core/node_reflector.h"
 #include "core/node_weaver.h"
 #include "platform/object.h"
+
+namespace game {
 
 namespace {
 
@@ -44,8 +47,8 @@ LayerKind LayerKindOf(const eng::GameObject& layer) {
 RippleFacts FactsAbout(const eng::GameObject& layer, const eng::GameObject& ripple, const eng::Component* collider,
                        const eng::Component* openedAbove) {
   RippleFacts facts;
-  facts.playRipple = ripple.CompareTag("NodeWave");
-  facts.demoRipple = ripple.CompareTag("RandLumo");
+  facts.playRipple = ripple.CompareTag(tags::kNodeWave);
+  facts.demoRipple = ripple.CompareTag(tags::kRandLumo);
   facts.openedLayerAbove = openedAbove && collider == openedAbove;
   EmittedFacts<NodeReflector>(layer, ripple, facts);
   if (layer.GetComponent<NodeWeaver>()) {
@@ -57,4 +60,8 @@ RippleFacts FactsAbout(const eng::GameObject& layer, const eng::GameObject& ripp
   return facts;
 }
 
-std::string OpeningStateFor(int layersFromHere) { return "No" + std::to_string(layersFromHere) + "Open"; }
+std::string_view OpeningStateFor(int layersFromHere) {
+  return kLayerOpeningStates[static_cast<std::size_t>(std::clamp(layersFromHere, 1, 3) - 1)];
+}
+
+}  // namespace game

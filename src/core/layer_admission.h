@@ -6,6 +6,8 @@ class GameObject;
 class Component;
 }
 
+namespace game {
+
 // Which hits a use layer admits, by the layer and the node kind sitting on it.
 enum class LayerKind { Reflector, Weaver, SoundOrMuffler };
 
@@ -32,4 +34,6 @@ RippleFacts FactsAbout(const eng::GameObject& layer, const eng::GameObject& ripp
                        const eng::Component* openedAbove);
 
 // The state the root plays when a layer opens: it names the layers that were closed before.
-std::string OpeningStateFor(int layersFromHere);
+std::string_view OpeningStateFor(int layersFromHere);
+
+}  // namespace game

@@ -1,6 +1,9 @@
 #include "core/layer_family.h"
 
+#include "core/data_names.h"
 #include "core/use_time.h"
+
+namespace game {
 
 NodeLayers LayersOfNode(eng::GameObject& layer) {
   // Deeper layers sit below their first layer: climb to it, then read the family down.
@@ -9,7 +12,9 @@ NodeLayers LayersOfNode(eng::GameObject& layer) {
   if (!first || !first->GetComponent<UseTime>()) return {};
   NodeLayers layers;
   layers.first = first;
-  layers.second = first->Find("NodeNo2");
-  layers.third = first->Find("NodeNo2/NodeNo3");
+  layers.second = first->Find(paths::kSecondLayerFromFirst);
+  layers.third = first->Find(paths::kThirdLayerFromFirst);
   return layers;
 }
+
+}  // namespace game

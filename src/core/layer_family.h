@@ -1,6 +1,8 @@
 #pragma once
 #include "platform/object.h"
 
+namespace game {
+
 // The layer objects of one layered node: "NodeNo1" (with UseTime) and the layers below it.
 struct NodeLayers {
   eng::GameObject* first = nullptr;
@@ -27,3 +29,5 @@ T* KindOnGrandparentLayer(const eng::GameObject& layer) {
   eng::GameObject* parent = layer.parent();
   return parent && parent->parent() ? parent->parent()->GetComponent<T>() : nullptr;
 }
+
+}  // namespace game

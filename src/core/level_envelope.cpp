@@ -4,6 +4,8 @@
 
 #include "platform/json/strict_reader.h"
 
+namespace game {
+
 namespace {
 
 bool TakeLevel(eng::StrictReader& reader, const eng::JsonView& level, LevelEnvelope& out, std::string& error) {
@@ -51,3 +53,5 @@ std::string ChallengeKey(std::size_t number) {
   std::snprintf(digits, sizeof digits, "h%03zu", number);
   return digits;
 }
+
+}  // namespace game

@@ -5,6 +5,8 @@
 
 #include "platform/json/json.h"
 
+namespace game {
+
 // The two parts of one level: "lights" (the nodes) and "answer" (answer point and properties).
 struct LevelEnvelope {
   eng::Json lights = eng::Json::object();
@@ -22,3 +24,5 @@ std::optional<std::size_t> CountChallengeLevels(std::string_view text, std::stri
 
 // "h" and the 1-based number padded with zeros to at least three digits.
 std::string ChallengeKey(std::size_t number);
+
+}  // namespace game

@@ -2,17 +2,20 @@
 
 #include <algorithm>
 
+#include "core/data_names.h"
 #include "core/extend_can_move.h"
 #include "core/new_touch.h"
 #include "core/node_audio.h"
 #include "creator/get_node_use_time.h"
 #include "platform/object.h"
 
+namespace game {
+
 namespace {
 
 eng::GameObject* SoundObjectOf(eng::GameObject& node) {
   if (node.GetComponent<NewTouch>()) return &node;
-  eng::GameObject* first = node.Find("NodeNo1");
+  eng::GameObject* first = node.Find(paths::kNodeNo1);
   return first && first->GetComponent<NewTouch>() ? first : nullptr;
 }
 
@@ -42,3 +45,5 @@ std::optional<LightOut> LightOfNode(eng::GameObject& node, WriterProfile profile
   light.hits = LightOut::Hits{record->getTriggerTime, record->nodeNum};
   return light;
 }
+
+}  // namespace game

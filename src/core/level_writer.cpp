@@ -2,6 +2,8 @@
 
 #include "platform/json/writer.h"
 
+namespace game {
+
 namespace {
 
 eng::Json LightJson(const LightOut& light) {
@@ -50,3 +52,5 @@ std::string WriteLevelText(const std::vector<LightOut>& lights, const AnswerOut&
   text["stage1"] = std::move(level);
   return eng::WriteJson(text);
 }
+
+}  // namespace game

@@ -5,6 +5,8 @@
 
 #include "core/node_kind.h"
 
+namespace game {
+
 // One "lights" entry as a writer profile gives it. Optional parts are written only when set.
 struct LightOut {
   float x = 0, y = 0;
@@ -37,3 +39,5 @@ struct AnswerOut {
 // {"stage1":{"lights":{"0":{...},...},"answer":{...}}} without white space, entries named by
 // their index. Free texts go through the JSON writer, so quotes and backslashes are escaped.
 std::string WriteLevelText(const std::vector<LightOut>& lights, const AnswerOut& answer);
+
+}  // namespace game

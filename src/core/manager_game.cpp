@@ -1,5 +1,6 @@
 #include "core/manager_game.h"
 
+#include "core/data_names.h"
 #include "core/node_animation_seting.h"
 #include "core/node_wave.h"
 #include "core/scene_seting.h"
@@ -11,10 +12,13 @@
 #include "ui/manager_ui.h"
 #include "ui/panel_game.h"
 
+namespace game {
+
 namespace {
 
-const char* const kLevelTextTags[] = {"SpecialTouchText", "NormalTouchText", "FailGroupTouchText", "NormalWinText",
-                                      "PerfectWinText",   "OnLevelLoadText", "FailText",           "StandbyText"};
+constexpr std::string_view kLevelTextTags[] = {
+    tags::kSpecialTouchText, tags::kNormalTouchText, tags::kFailGroupTouchText, tags::kNormalWinText,
+    tags::kPerfectWinText,   tags::kOnLevelLoadText, tags::kFailText,           tags::kStandbyText};
 
 void DestroyTagged(eng::World& world, std::string_view tag) {
   for (eng::GameObject* o : world.FindAllWithTag(tag)) world.Destroy(o);
@@ -82,22 +86,23 @@ void ManagerGame::CleanStage(bool fadeCanvasIn) {
   if (NodeWave* ripple = w.FindFirstOf<NodeWave>()) w.Destroy(&ripple->object());
   TextReset();
   failCount = 0;
-  for (const char* tag : {"NodeSound", "NodeReflector"}) {
+  for (std::string_view tag : {tags::kNodeSound, tags::kNodeReflector}) {
     for (eng::GameObject* node : w.FindAllWithTag(tag)) {
       CleanUseNodeShadow(node);
       w.Destroy(node);
     }
   }
-  DestroyTagged(w, "NodeWeaver");
+  DestroyTagged(w, tags::kNodeWeaver);
   WinfinalStar = 0;
   IsNextScene = false;
-  for (const char* tag : {"BadNode", "NodeAnimatorWave", "CanMoveWave", "Arrow"}) DestroyTagged(w, tag);
-  w.Destroy(w.FindWithTag("Cricle"));
-  for (eng::GameObject* muffler : w.FindAllWithTag("NodeMuffler")) {
+  for (std::string_view tag : {tags::kBadNode, tags::kNodeAnimatorWave, tags::kCanMoveWave, tags::kArrow})
+    DestroyTagged(w, tag);
+  w.Destroy(w.FindWithTag(tags::kCricle));
+  for (eng::GameObject* muffler : w.FindAllWithTag(tags::kNodeMuffler)) {
     CleanUseNodeShadow(muffler);
     w.Destroy(muffler);
   }
-  w.Destroy(w.FindWithTag("SceneSetting"));
+  w.Destroy(w.FindWithTag(tags::kSceneSetting));
   isJudge = false;
   judgeTimer = 0;
   nodeIsPlay = 0;
@@ -107,19 +112,14 @@ void ManagerGame::CleanStage(bool fadeCanvasIn) {
 }
 
 void ManagerGame::TextReset() {
-  for (const char* tag : kLevelTextTags) DestroyTagged(world(), tag);
+  for (std::string_view tag : kLevelTextTags) DestroyTagged(world(), tag);
 }
 
 void ManagerGame::CleanUseNodeShadow(eng::GameObject* node) {
   if (!node) return;
-  const char* path = nullptr;
-  switch (UseLayerOf(*node)) {
-    case 1: path = "NodeNo1Shadow"; break;
-    case 2: path = "NodeNo1Shadow/NodeNo2Shadow"; break;
-    case 3: path = "NodeNo1Shadow/NodeNo2Shadow/NodeNo3Shadow"; break;
-    default: return;
-  }
-  world().Destroy(GetRootObject(node)->Find(path));
+  const int layer = UseLayerOf(*node);
+  if (layer < 1 || layer > 3) return;
+  world().Destroy(GetRootObject(node)->Find(kLayerShadowPaths[static_cast<std::size_t>(layer - 1)]));
 }
 
 eng::GameObject* ManagerGame::GetRootObject(eng::GameObject* object) { return object ? object->Root() : nullptr; }
@@ -138,9 +138,9 @@ void ManagerGame::LoadScene(const std::string& name) {
 
 void ManagerGame::OnLevelLoaded(const std::string& scene) {
   currentLevelName = scene;
-  if (scene == "LevelMain") return;
-  if (scene == "OfficialScene") currentLevelName = levelSceneName;
-  if (currentLevelName == "Rand") return;
+  if (scene == scenes::kLevelMain) return;
+  if (scene == scenes::kOfficialScene) currentLevelName = levelSceneName;
+  if (currentLevelName == scenes::kRand) return;
   SetGameStage(GameStage::LISTEN);
   if (ManagerUI* ui = ManagerUI::Instance()) ui->SetStage(ManagerUI::UIStage::LISTEN);
 }
@@ -169,3 +169,5 @@ RS_REGISTER_COMPONENT(ManagerGame, "ManagerGame") {
   t.Field("judgeTime", &ManagerGame::judgeTime);
   t.Field("isAutoLogin", &ManagerGame::isAutoLogin);
 }
+
+}  // namespace game

@@ -14,6 +14,8 @@
 #include "service_client/orin_client.h"
 #include "service_client/orin_records.h"
 
+namespace game {
+
 class NodeSound;
 namespace progress {
 struct ProgressText;
@@ -216,3 +218,5 @@ class ManagerGame : public eng::Component {
   void ResetRegistryAttempt();
   void GrowEndlessProgression();
 };
+
+}  // namespace game

@@ -6,6 +6,8 @@
 #include "sdk_bridge/tavi_event.h"
 #include "sdk_bridge/vu_platform.h"
 
+namespace game {
+
 void ManagerGame::InitOrin() {
   orinService = &Orin::OrinClient::Instance();
   profileService = &orinService->GetProfileService();
@@ -59,3 +61,5 @@ void ManagerGame::OnGameCloudFlush(const Orin::FlushDataResponseInfo& response) 
     AutoSignIn();
   }
 }
+
+}  // namespace game

@@ -1,6 +1,7 @@
 #include <sstream>
 
 #include "core/corner_zones.h"
+#include "core/data_names.h"
 #include "core/manager_game.h"
 #include "core/new_touch.h"
 #include "core/node_muffler.h"
@@ -20,6 +21,8 @@
 #include "platform/world.h"
 #include "ui/manager_ui.h"
 #include "ui/panel_game.h"
+
+namespace game {
 
 namespace {
 
@@ -69,7 +72,7 @@ void ManagerGame::Step() {
   if (input && input->PointerUp() && !picked && stage == GameStage::START && pickWavePrepare && !EditorMode &&
       !TipsShowing())
     PlaceRipple(PointerWorldPoint());
-  if (stage == GameStage::LISTEN && world().ExistsTag("OnLevelLoadText")) LevelLoadText();
+  if (stage == GameStage::LISTEN && world().ExistsTag(tags::kOnLevelLoadText)) LevelLoadText();
   if (isJudge && judgeTimer < judgeTime + 0.5f) {
     judgeTimer += static_cast<float>(world().time().deltaTime);
     if (judgeTimer > judgeTime && (stage == GameStage::END || stage == GameStage::START) && gameIsWin) isJudge = false;
@@ -91,7 +94,7 @@ void ManagerGame::ArmOnPress(eng::Vec3 p) {
   if (isIPhoneX && !(p.y > -7.8f)) return;
   if (InCornerZone(p, cameraSceneToWorld)) {
     pickWavePrepare = false;
-  } else if (!DemonstrationPlaying() && !world().ExistsTag("PanelHelp")) {
+  } else if (!DemonstrationPlaying() && !world().ExistsTag(tags::kPanelHelp)) {
     pickWavePrepare = true;
   }
 }
@@ -109,7 +112,7 @@ void ManagerGame::PlaceRipple(eng::Vec3 w) {
   for (const eng::ObjectRef& arrow : registry->allFinger) {
     if (!arrow) continue;
     auto* animator = arrow->GetComponent<eng::Animator>();
-    if (!animator || animator->CurrentStateName(0) != "FingerOut") eng::World::SendMessage(*arrow, "AllHide");
+    if (!animator || animator->CurrentStateName(0) != states::kFingerOut) eng::World::SendMessage(*arrow, "AllHide");
   }
   const eng::Vec3 p = registry->CorrectPoint(w);
   WavePosition = p;
@@ -165,7 +168,7 @@ void ManagerGame::DisReset() {
   tempDis = 0;
   longestNode = nullptr;
   SceneSeting* registry = SceneSeting::Instance();
-  if (!registry || !world().ExistsTag("SceneSetting")) return;
+  if (!registry || !world().ExistsTag(tags::kSceneSetting)) return;
   for (const eng::ObjectRef& node : registry->allNode)
     if (node)
       if (auto* sound = node->GetComponent<NodeSound>()) sound->isDis = false;
@@ -188,8 +191,8 @@ void ManagerGame::CreatorAddRTORWT() {
 }
 
 void ManagerGame::ShowFirstLost() {
-  if (!world().ExistsTag("Arrow") || !isFirstLost) return;
-  for (eng::GameObject* arrow : world().FindAllWithTag("Arrow")) eng::World::SendMessage(*arrow, "ShowLostTeach");
+  if (!world().ExistsTag(tags::kArrow) || !isFirstLost) return;
+  for (eng::GameObject* arrow : world().FindAllWithTag(tags::kArrow)) eng::World::SendMessage(*arrow, "ShowLostTeach");
 }
 
 void ManagerGame::ReloadLevel() {
@@ -211,7 +214,7 @@ void ManagerGame::ReloadLevel() {
       bad->SetActive(true);
     }
   }
-  for (eng::GameObject* ripple : world().FindAllWithTag("NodeWave")) world().Destroy(ripple);
+  for (eng::GameObject* ripple : world().FindAllWithTag(tags::kNodeWave)) world().Destroy(ripple);
   if (stage == GameStage::START) picked = false;
   judging = false;
   SetGameStage(GameStage::START);
@@ -248,7 +251,7 @@ void ManagerGame::ReloadAllNodeGetTrigger() {
 }
 
 void ManagerGame::LevelLoadText() {
-  for (eng::GameObject* text : world().FindAllWithTag("OnLevelLoadText")) StartRoutine(waitTextShow(text));
+  for (eng::GameObject* text : world().FindAllWithTag(tags::kOnLevelLoadText)) StartRoutine(waitTextShow(text));
 }
 
 eng::Routine ManagerGame::waitTextShow(eng::ObjectRef text) {
@@ -256,3 +259,5 @@ eng::Routine ManagerGame::waitTextShow(eng::ObjectRef text) {
   ManagerUI* ui = ManagerUI::Instance();
   if (text && ui && ui->isFristTimeGameIn) eng::World::SendMessage(*text, "TextShow");
 }
+
+}  // namespace game

@@ -1,4 +1,5 @@
 #include "core/manager_game.h"
+#include "core/data_names.h"
 #include "core/new_touch.h"
 #include "core/node_wave.h"
 #include "core/scene_seting.h"
@@ -8,10 +9,12 @@
 #include "platform/object.h"
 #include "platform/world.h"
 
+namespace game {
+
 namespace {
 
 eng::Animator* HudAnimator(eng::World& world) {
-  eng::GameObject* hud = world.FindWithTag("PanelGame");
+  eng::GameObject* hud = world.FindWithTag(tags::kPanelGame);
   return hud ? hud->GetComponent<eng::Animator>() : nullptr;
 }
 
@@ -33,14 +36,14 @@ void ManagerGame::RandListenOver() {
   randIsOn = true;
   if (SceneSeting* registry = SceneSeting::Instance())
     for (const eng::ObjectRef& node : registry->allNode) registry->RandListenNodeRight(node.get());
-  if (eng::Animator* hud = HudAnimator(world())) hud->Play("BgSideOut", 0, 0);
+  if (eng::Animator* hud = HudAnimator(world())) hud->Play(states::kBgSideOut, 0, 0);
   StartRoutine(RandBgSideOut());
 }
 
 eng::Routine ManagerGame::RandBgSideOut() {
   eng::Handle<eng::Animator> hud = HudAnimator(world());
   if (!hud) co_return;
-  co_await eng::AnimationFinished(*hud, "BgSideOut");
+  co_await eng::AnimationFinished(*hud, std::string(states::kBgSideOut));
   if (!hud) co_return;  // the panel went with its stage
   SceneSeting* registry = SceneSeting::Instance();
   RandMod* generator = RandMod::Instance();
@@ -54,5 +57,7 @@ eng::Routine ManagerGame::RandBgSideOut() {
   registry->ResetAttempt();
   registry->editorCanSave = true;
   ReloadLevel();
-  for (eng::GameObject* ripple : world().FindAllWithTag("RandLumo")) world().Destroy(ripple);
+  for (eng::GameObject* ripple : world().FindAllWithTag(tags::kRandLumo)) world().Destroy(ripple);
 }
+
+}  // namespace game

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "core/manager_game.h"
+#include "core/data_names.h"
 #include "core/progress_text.h"
 #include "core/progress_writer.h"
 #include "core/scene_seting.h"
@@ -10,6 +11,8 @@
 #include "platform/world.h"
 #include "ui/item_level.h"
 #include "ui/level_list_filler.h"
+
+namespace game {
 
 namespace {
 
@@ -44,7 +47,7 @@ void ManagerGame::setSceneIsWin(const std::string& levelName) {
   StageList which = StageList::Challenge;
   if (cell && cell->isHidden) {
     which = StageList::Hidden;
-  } else if (!registry || registry->GetOpenSceneName() != "OfficialScene") {
+  } else if (!registry || registry->GetOpenSceneName() != scenes::kOfficialScene) {
     which = StageList::Classic;
   }
   const std::vector<std::string>& list =
@@ -67,7 +70,7 @@ void ManagerGame::setSceneIsWin(const std::string& levelName) {
           break;
       }
     }
-    for (eng::GameObject* item : world().FindAllWithTag("ItemLevel")) {
+    for (eng::GameObject* item : world().FindAllWithTag(tags::kItemLevel)) {
       auto* stageCell = item->GetComponent<ItemLevel>();
       if (!stageCell) continue;
       if (next != list.end()) stageCell->setIsWin(*next);
@@ -80,3 +83,5 @@ void ManagerGame::setSceneIsWin(const std::string& levelName) {
 std::string ManagerGame::GetSceneCount(const progress::ProgressText& text) const {
   return std::to_string(progress::CountWonStages(text));
 }
+
+}  // namespace game

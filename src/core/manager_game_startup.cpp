@@ -13,6 +13,8 @@
 #include "sdk_bridge/tavi_codes.h"
 #include "sdk_bridge/vu_platform.h"
 
+namespace game {
+
 void ManagerGame::OnCreate() {
   StartSdk();
   InitOrin();
@@ -105,7 +107,7 @@ void ManagerGame::CountOpenLevels() {
   const std::pair<const std::vector<std::string>*, const char*> lists[] = {{&scenes, "AllOpenScene"},
                                                                            {&hardScene, "AllHardOpenScene"}};
   for (const auto& [names, counter] : lists) {
-    const OpenLevels open = ::CountOpenLevels(*names, hasKey);
+    const OpenLevels open = game::CountOpenLevels(*names, hasKey);
     if (open.keyToOpen) prefs.SetString(*open.keyToOpen, "true");
     prefs.SetInt(counter, open.count);
   }
@@ -115,3 +117,5 @@ void ManagerGame::SetEndlessNodeCount() {
   nodeCount = EndlessNodeCountFor(eng::Prefs().GetInt("RandNum"));
   eng::Prefs().SetInt("RandNum", nodeCount);
 }
+
+}  // namespace game

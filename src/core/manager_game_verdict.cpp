@@ -1,4 +1,5 @@
 #include "core/manager_game.h"
+#include "core/data_names.h"
 #include "core/new_touch.h"
 #include "core/node_audio.h"
 #include "core/node_parts.h"
@@ -12,6 +13,8 @@
 #include "platform/world.h"
 #include "ui/manager_ui.h"
 #include "ui/panel_game.h"
+
+namespace game {
 
 namespace {
 
@@ -30,7 +33,7 @@ void PlayTaggedSound(eng::World& world, std::string_view tag) {
 
 // A tutorial finger still fully shown.
 bool FingerShown(eng::GameObject& arrow) {
-  eng::GameObject* finger = arrow.Find("Finger");
+  eng::GameObject* finger = arrow.Find(paths::kFinger);
   eng::ColorTarget* sprite = finger ? MaterialOf(*finger) : nullptr;
   return sprite && sprite->GetColor().a == 1;
 }
@@ -81,7 +84,7 @@ void ManagerGame::WinStar() {
 
 void ManagerGame::GrowEndlessProgression() {
   RandMod* generator = RandMod::Instance();
-  if (currentLevelName != "Rand" || !randIsFristWin || (generator && generator->GetIsTheSpc())) return;
+  if (currentLevelName != scenes::kRand || !randIsFristWin || (generator && generator->GetIsTheSpc())) return;
   randLevel += 1;
   if (randLevel == nodeCount) {
     if (randLevel < 11) {
@@ -97,19 +100,19 @@ void ManagerGame::GrowEndlessProgression() {
 eng::Routine ManagerGame::WaitSetWin() {
   if (ManagerUI* ui = ManagerUI::Instance()) ui->isFristTimeGameIn = true;
   WinStar();
-  PlayTaggedSound(world(), WinfinalStar == 3 ? "PerfectMuc" : "ClearMuc");
+  PlayTaggedSound(world(), WinfinalStar == 3 ? tags::kPerfectMuc : tags::kClearMuc);
   co_await eng::Wait(1);
   // The stage may have been left meanwhile.
   SceneSeting* registry = SceneSeting::Instance();
   if (!registry) co_return;
-  if (world().ExistsTag("Arrow")) {
-    for (eng::GameObject* arrow : world().FindAllWithTag("Arrow"))
+  if (world().ExistsTag(tags::kArrow)) {
+    for (eng::GameObject* arrow : world().FindAllWithTag(tags::kArrow))
       if (FingerShown(*arrow)) eng::World::SendMessage(*arrow, "HideCanMove");
   }
   outCameraNotWin = false;
   GamePlayWin();
   // Creator and endless stages save no stage progress.
-  if (currentLevelName != "EditorToScenes" && currentLevelName != "Rand") setSceneIsWin(currentLevelName);
+  if (currentLevelName != scenes::kEditorToScenes && currentLevelName != scenes::kRand) setSceneIsWin(currentLevelName);
   registry->canShareTimeline = true;
 }
 
@@ -118,7 +121,7 @@ void ManagerGame::GamePlayWin() {
   isFirstLost = false;
   stage = GameStage::END;
   if (ManagerUI* ui = ManagerUI::Instance()) ui->SetStage(ManagerUI::UIStage::WIN);
-  if (world().ExistsTag("NormalWinText")) IsNormalWin();
+  if (world().ExistsTag(tags::kNormalWinText)) IsNormalWin();
 }
 
 eng::Routine ManagerGame::WaitSetLose() {
@@ -134,7 +137,7 @@ void ManagerGame::GamePlayLose() {
   if (ManagerUI* ui = ManagerUI::Instance()) ui->SetStage(ManagerUI::UIStage::LOST);
 }
 
-void ManagerGame::IsNormalWin() { world().SendMessageToTag("NormalWinText", "TextShow"); }
+void ManagerGame::IsNormalWin() { world().SendMessageToTag(tags::kNormalWinText, "TextShow"); }
 
 bool ManagerGame::IsFailCount() {
   if (stage != GameStage::END || gameIsWin) return false;
@@ -146,3 +149,5 @@ bool ManagerGame::getFailIsCount() {
   failIsCount = false;
   return false;
 }
+
+}  // namespace game

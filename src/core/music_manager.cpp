@@ -1,5 +1,6 @@
 #include "core/music_manager.h"
 
+#include "core/data_names.h"
 #include "core/manager_game.h"
 #include "platform/anim/animator.h"
 #include "platform/component_type.h"
@@ -8,15 +9,17 @@
 #include "platform/world.h"
 #include "ui/manager_ui.h"
 
+namespace game {
+
 namespace {
 
 constexpr float kRisePerSecond = 0.2f;
 constexpr float kFallPerSecond = 1.0f;
 
-eng::AudioSource* SourceAt(eng::GameObject& root, const char* path) {
+eng::AudioSource* SourceAt(eng::GameObject& root, std::string_view path) {
   eng::GameObject* child = root.Find(path);
   auto* source = child ? child->GetComponent<eng::AudioSource>() : nullptr;
-  if (!source) eng::LogWarning(std::string("MusicManager: no audio source at ") + path);
+  if (!source) eng::LogWarning("MusicManager: no audio source at " + std::string(path));
   return source;
 }
 
@@ -30,10 +33,10 @@ void PlayOnce(const eng::Handle<eng::AudioSource>& source) {
 
 void MusicManager::FindLayers() {
   instance_ = this;
-  BG1S = SourceAt(object(), "BG1");
-  BGPad1S = SourceAt(object(), "BG1/Pad1");
-  BG2S = SourceAt(object(), "BG2");
-  BGPad2S = SourceAt(object(), "BG2/Pad2");
+  BG1S = SourceAt(object(), paths::kMenuLoop);
+  BGPad1S = SourceAt(object(), paths::kMenuPad);
+  BG2S = SourceAt(object(), paths::kPlayLoop);
+  BGPad2S = SourceAt(object(), paths::kPlayPad);
   BG1V = VolumeOf(BG1S);
   BGPad1V = VolumeOf(BGPad1S);
   BG2V = VolumeOf(BG2S);
@@ -43,13 +46,13 @@ void MusicManager::FindLayers() {
 }
 
 void MusicManager::OnFirstFrame() {
-  const auto tagged = [this](const char* tag) -> eng::AudioSource* {
+  const auto tagged = [this](std::string_view tag) -> eng::AudioSource* {
     eng::GameObject* holder = world().FindWithTag(tag);
     return holder ? holder->GetComponent<eng::AudioSource>() : nullptr;
   };
-  selectM = tagged("SelectMuc");
-  enterM = tagged("EnterMuc");
-  exitM = tagged("ExitMuc");
+  selectM = tagged(tags::kSelectMuc);
+  enterM = tagged(tags::kEnterMuc);
+  exitM = tagged(tags::kExitMuc);
 }
 
 void MusicManager::Raise(const eng::Handle<eng::AudioSource>& source, float target) {
@@ -80,7 +83,7 @@ bool MusicManager::WelcomeShown() const {
   ManagerUI* ui = ManagerUI::Instance();
   eng::GameObject* title = ui ? ui->GetpanelMenu() : nullptr;
   auto* animator = title ? title->GetComponent<eng::Animator>() : nullptr;
-  return animator && animator->CurrentStateName(0) == "WelcomeStandby";
+  return animator && animator->CurrentStateName(0) == states::kWelcomeStandby;
 }
 
 void MusicManager::Step() {
@@ -93,7 +96,7 @@ void MusicManager::Step() {
     if (VolumeOf(BG1S) >= BG1V && VolumeOf(BGPad1S) >= BGPad1V) beginPlayBG = false;
   }
   // With the creator open in LEVEL both fades act and the fall wins.
-  if (stage == GameStage::LISTEN || stage == GameStage::START || world().ExistsTag("PanelCreator")) PlayMusicUp();
+  if (stage == GameStage::LISTEN || stage == GameStage::START || world().ExistsTag(tags::kPanelCreator)) PlayMusicUp();
   if (stage == GameStage::LEVEL) MenuMusicUp();
 }
 
@@ -106,3 +109,5 @@ RS_REGISTER_COMPONENT(MusicManager, "MusicManager") {
   t.Method("PlayEnterMuc", &MusicManager::PlayEnterMuc);
   t.Method("PlayExitMuc", &MusicManager::PlayExitMuc);
 }
+
+}  // namespace game

@@ -3,6 +3,8 @@
 #include "platform/handle.h"
 #include "platform/sound/audio_source.h"
 
+namespace game {
+
 // The background music: the menu loop "BG1" with its pad "BG1/Pad1" and the play loop "BG2"
 // with its pad "BG2/Pad2", children of this object, faded by the game stage (up by 0.2 a
 // second, down by 1 a second); and the three menu sounds, found by the tags "SelectMuc",
@@ -33,3 +35,5 @@ class MusicManager : public eng::Component {
   void PlayMusicUp();
   bool WelcomeShown() const;
 };
+
+}  // namespace game

@@ -1,10 +1,13 @@
 #include "core/new_touch.h"
 
+#include "core/data_names.h"
 #include "core/scene_seting.h"
 #include "core/use_time.h"
 #include "creator/get_node_use_time.h"
 #include "platform/component_type.h"
 #include "platform/object.h"
+
+namespace game {
 
 namespace {
 
@@ -42,7 +45,7 @@ void NewTouch::OnFirstFrame() {
 }
 
 void NewTouch::OnTriggerEnter(const eng::Contact& contact) {
-  if (!contact.other->CompareTag("NodeWave") && !contact.other->CompareTag("RandLumo")) return;
+  if (!contact.other->CompareTag(tags::kNodeWave) && !contact.other->CompareTag(tags::kRandLumo)) return;
   const auto target = HitTargetFor(object(), contact.other);
   SceneSeting* registry = SceneSeting::Instance();
   if (!target || !target->record || !registry) return;
@@ -54,3 +57,5 @@ RS_REGISTER_COMPONENT(NewTouch, "NewTouch") {
   t.Field("rightTimes", static_cast<std::vector<float> NewTouch::*>(&HitRecord::rightTimes));
   t.Field("rightNodeNum", static_cast<std::vector<int> NewTouch::*>(&HitRecord::rightNodeNum));
 }
+
+}  // namespace game

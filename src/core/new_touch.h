@@ -4,6 +4,8 @@
 #include "core/hit_record.h"
 #include "platform/component.h"
 
+namespace game {
+
 // A sound node's hit record. A layered node keeps all its hits on its first layer "NodeNo1":
 // the second layer writes into its parent's record, the third into its grandparent's.
 class NewTouch : public eng::Component, public HitRecord {
@@ -20,3 +22,5 @@ struct HitTarget {
   bool layered = false;
 };
 std::optional<HitTarget> HitTargetFor(eng::GameObject& node, const eng::GameObject* ripple);
+
+}  // namespace game

@@ -8,6 +8,8 @@
 #include "platform/object.h"
 #include "platform/world.h"
 
+namespace game {
+
 void NodeAnimationSeting::OnFirstFrame() {
   SceneSeting* registry = SceneSeting::Instance();
   StopTimes = registry && registry->hasInText ? 5.5f : 3.0f;
@@ -43,3 +45,5 @@ RS_REGISTER_COMPONENT(NodeAnimationSeting, "NodeAnimationSeting") {
   t.Field("AccelerationDown", &NodeAnimationSeting::AccelerationDown);
   t.Field("nodeGradientTime", &NodeAnimationSeting::nodeGradientTime);
 }
+
+}  // namespace game

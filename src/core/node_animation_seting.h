@@ -3,6 +3,8 @@
 #include "platform/handle.h"
 #include "platform/routine.h"
 
+namespace game {
+
 // The melody demonstration's scheduler, one per stage: every sound node pulses and plays its
 // note at each of its expected times, after a lead-in in stage LISTEN.
 class NodeAnimationSeting : public eng::Component {
@@ -17,3 +19,5 @@ class NodeAnimationSeting : public eng::Component {
   void NodeAnimationPlay();
   eng::Routine WaitPlayGroudAction(eng::ObjectRef node, float time, double start);
 };
+
+}  // namespace game

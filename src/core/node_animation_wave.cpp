@@ -9,6 +9,8 @@
 #include "platform/world.h"
 #include "ui/panel_game.h"
 
+namespace game {
+
 void NodeAnimationWave::OnFirstFrame() {
   if (auto* scheduler = world().FindFirstOf<NodeAnimationSeting>()) {
     a = scheduler->a;
@@ -36,3 +38,5 @@ void NodeAnimationWave::Step() {
 }
 
 RS_REGISTER_COMPONENT(NodeAnimationWave, "NodeAnimationWave") { t.Field("scaleSpeed", &NodeAnimationWave::scaleSpeed); }
+
+}  // namespace game

@@ -1,6 +1,8 @@
 #pragma once
 #include "platform/component.h"
 
+namespace game {
+
 // The demonstration's ring (tag "NodeAnimatorWave"): a burst of growth that slows by a fixed
 // step per frame, a 1 s fade, then it removes itself.
 class NodeAnimationWave : public eng::Component {
@@ -14,3 +16,5 @@ class NodeAnimationWave : public eng::Component {
   void OnFirstFrame() override;
   void Step() override;
 };
+
+}  // namespace game

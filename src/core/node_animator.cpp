@@ -1,5 +1,6 @@
 #include "core/node_animator.h"
 
+#include "core/data_names.h"
 #include "core/manager_game.h"
 #include "core/node_audio.h"
 #include "core/node_parts.h"
@@ -11,6 +12,8 @@
 #include "platform/world.h"
 #include "ui/manager_ui.h"
 #include "ui/panel_game.h"
+
+namespace game {
 
 namespace {
 
@@ -41,7 +44,7 @@ void NodeAnimator::NodeShowAnimation(float leadIn, int index, double dueTime) {
 
 eng::Routine NodeAnimator::PlayAnimator(float leadIn, int index, double dueTime) {
   co_await eng::Wait(leadIn);
-  PlayFromStart(animator.get(), "Trigger");
+  PlayFromStart(animator.get(), states::kTrigger);
   world().SetSoundStampOverride(dueTime + leadIn);
   Play();
   world().SetSoundStampOverride(std::nullopt);
@@ -62,15 +65,15 @@ void NodeAnimator::Play() { PlaySound(object()); }
 void NodeAnimator::StandbyShow() {
   ManagerGame* manager = ManagerGame::Instance();
   if (!manager || manager->GetGameStage() != GameStage::LISTEN) return;
-  if (world().ExistsTag("StandbyText")) world().SendMessageToTag("StandbyText", "TextShow");
+  if (world().ExistsTag(tags::kStandbyText)) world().SendMessageToTag(tags::kStandbyText, "TextShow");
 }
 
 void NodeAnimator::WaitNodePlayOver() {
-  eng::GameObject* hud = world().FindWithTag("PanelGame");
+  eng::GameObject* hud = world().FindWithTag(tags::kPanelGame);
   auto* panel = hud ? hud->GetComponent<eng::Animator>() : nullptr;
   if (!panel) return;
-  panel->Play("BgSideOut", 0, 0);
-  StartRoutine(CheckAnimationOver(panel, "BgSideOut"));
+  panel->Play(states::kBgSideOut, 0, 0);
+  StartRoutine(CheckAnimationOver(panel, std::string(states::kBgSideOut)));
 }
 
 eng::Routine NodeAnimator::CheckAnimationOver(eng::Handle<eng::Animator> panel, std::string state) {
@@ -79,3 +82,5 @@ eng::Routine NodeAnimator::CheckAnimationOver(eng::Handle<eng::Animator> panel, 
 }
 
 RS_REGISTER_COMPONENT(NodeAnimator, "NodeAnimator") { t.Method("WaitNodePlayOver", &NodeAnimator::WaitNodePlayOver); }
+
+}  // namespace game

@@ -6,6 +6,8 @@
 #include "platform/handle.h"
 #include "platform/routine.h"
 
+namespace game {
+
 // Plays one sound node in the melody demonstration; on every sound node object and layer.
 class NodeAnimator : public eng::Component {
  public:
@@ -21,3 +23,5 @@ class NodeAnimator : public eng::Component {
   void WaitNodePlayOver();
   eng::Routine CheckAnimationOver(eng::Handle<eng::Animator> panel, std::string state);
 };
+
+}  // namespace game

@@ -3,6 +3,8 @@
 #include "platform/object.h"
 #include "platform/sound/audio_source.h"
 
+namespace game {
+
 void PlaySound(eng::GameObject& object) {
   if (auto* source = object.GetComponent<eng::AudioSource>()) source->Play();
 }
@@ -15,3 +17,5 @@ std::string NoteClipName(const eng::GameObject& node) {
   auto* source = node.GetComponent<eng::AudioSource>();
   return source ? source->CurrentClipName() : std::string();
 }
+
+}  // namespace game

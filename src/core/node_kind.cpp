@@ -1,5 +1,7 @@
 #include "core/node_kind.h"
 
+namespace game {
+
 std::optional<NodeKind> KindFromLevelType(std::string_view ty) {
   if (ty == "lightDefines.Normal") return NodeKind::Sound;
   if (ty == "lightDefines.Silencer") return NodeKind::Muffler;
@@ -31,3 +33,5 @@ std::string_view DescriptorTypeOf(NodeKind kind) {
   }
   return "";
 }
+
+}  // namespace game

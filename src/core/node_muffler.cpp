@@ -1,5 +1,6 @@
 #include "core/node_muffler.h"
 
+#include "core/data_names.h"
 #include "core/intro_fade.h"
 #include "core/manager_game.h"
 #include "core/node_parts.h"
@@ -12,11 +13,13 @@
 #include "platform/physics/collider.h"
 #include "platform/world.h"
 
+namespace game {
+
 namespace {
 
 // A ripple still running: the stopped one has just lost its collider, absorbed ones are hidden.
 bool AnotherRippleRuns(const eng::World& world) {
-  for (eng::GameObject* ripple : world.FindAllWithTag("NodeWave")) {
+  for (eng::GameObject* ripple : world.FindAllWithTag(tags::kNodeWave)) {
     eng::Collider* collider = TriggerOf(*ripple);
     if (collider && collider->enabled) return true;
   }
@@ -35,7 +38,8 @@ void NodeMuffler::OnFirstFrame() {
   }
   isThisWave = true;
   ManagerGame* manager = ManagerGame::Instance();
-  if (!(manager && manager->currentLevelName == "Rand") || world().ExistsTag("PanelCreator")) NodeShowAnim();
+  if (!(manager && manager->currentLevelName == scenes::kRand) || world().ExistsTag(tags::kPanelCreator))
+    NodeShowAnim();
 }
 
 void NodeMuffler::NodeShowAnim() { ShowIntro(object(), inDelay); }
@@ -43,15 +47,15 @@ void NodeMuffler::NodeShowAnim() { ShowIntro(object(), inDelay); }
 void NodeMuffler::OnTriggerEnter(const eng::Contact& contact) { OnRippleHit(*contact.other); }
 
 void NodeMuffler::OnRippleHit(eng::GameObject& ripple) {
-  const bool playRipple = ripple.CompareTag("NodeWave");
-  if (!playRipple && !ripple.CompareTag("RandLumo")) return;
+  const bool playRipple = ripple.CompareTag(tags::kNodeWave);
+  if (!playRipple && !ripple.CompareTag(tags::kRandLumo)) return;
   ManagerGame* manager = ManagerGame::Instance();
   auto* wave = ripple.GetComponent<NodeWave>();
   if (!manager || !wave) return;
   wave->touchMuffler();
   if (!playRipple) return manager->RandListenOver();
   if (UseLayerOf(object()) == 0) {
-    PlayFromStart(object().GetComponent<eng::Animator>(), "Trigger");
+    PlayFromStart(object().GetComponent<eng::Animator>(), states::kTrigger);
     manager->OnNodeMuffler();
     return;
   }
@@ -66,3 +70,5 @@ void NodeMuffler::OnPress(const eng::PointerEvent&) {
 void NodeMuffler::OnRelease(const eng::PointerEvent&) { StartRoutine(ManagerGame::waitPick()); }
 
 RS_REGISTER_COMPONENT(NodeMuffler, "NodeMuffler") { t.Method("NodeShowAnim", &NodeMuffler::NodeShowAnim); }
+
+}  // namespace game

@@ -1,6 +1,8 @@
 #pragma once
 #include "platform/component.h"
 
+namespace game {
+
 // The muffler (level kind "lightDefines.Silencer", tag "NodeMuffler"): stops every ripple that
 // reaches it (a tenth of its speed, then a fade-out) and asks for the verdict at once. A
 // layered muffler ends the attempt only when no other ripple is still running. In the endless
@@ -20,3 +22,5 @@ class NodeMuffler : public eng::Component {
   void OnRippleHit(eng::GameObject& ripple);
   void ResetMuffler() { isThisWave = true; }
 };
+
+}  // namespace game

@@ -6,6 +6,8 @@
 #include "platform/physics/collider.h"
 #include "platform/targets.h"
 
+namespace game {
+
 eng::ColorTarget* MaterialOf(eng::GameObject& object) {
   for (const auto& component : object.components())
     if (auto* target = dynamic_cast<eng::ColorTarget*>(component.get())) return target;
@@ -30,3 +32,5 @@ void PlayFromStart(eng::Animator* animator, std::string_view state) {
 float DistanceBetween(const eng::GameObject& a, const eng::GameObject& b) {
   return eng::Distance(a.position(), b.position());
 }
+
+}  // namespace game

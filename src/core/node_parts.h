@@ -10,6 +10,8 @@ class ColorTarget;
 class GameObject;
 }  // namespace eng
 
+namespace game {
+
 // Small lookups on node and ripple objects shared by the node kinds.
 
 // The object's material: the first component that carries a colour.
@@ -23,3 +25,5 @@ void SetTriggerEnabled(eng::GameObject& object, bool enabled);
 void PlayFromStart(eng::Animator* animator, std::string_view state);
 // The 3-D distance between two objects' world positions.
 float DistanceBetween(const eng::GameObject& a, const eng::GameObject& b);
+
+}  // namespace game

@@ -1,6 +1,7 @@
 #include "core/node_reflector.h"
 
 #include "core/add_path.h"
+#include "core/data_names.h"
 #include "core/intro_fade.h"
 #include "core/layer_family.h"
 #include "core/manager_game.h"
@@ -16,6 +17,8 @@
 #include "platform/object.h"
 #include "platform/world.h"
 
+namespace game {
+
 namespace {
 
 void Absorb(eng::GameObject& ripple) {
@@ -24,7 +27,7 @@ void Absorb(eng::GameObject& ripple) {
 
 bool ShowsIntroOnItsOwn(const eng::World& world) {
   ManagerGame* manager = ManagerGame::Instance();
-  return !(manager && manager->currentLevelName == "Rand") || world.ExistsTag("PanelCreator");
+  return !(manager && manager->currentLevelName == scenes::kRand) || world.ExistsTag(tags::kPanelCreator);
 }
 
 }  // namespace
@@ -59,8 +62,8 @@ bool NodeReflector::EmittedOnThisOrAboveLayer(const eng::GameObject& ripple, boo
 }
 
 void NodeReflector::OnRippleHit(eng::GameObject& ripple) {
-  const bool playRipple = ripple.CompareTag("NodeWave");
-  if (!playRipple && !ripple.CompareTag("RandLumo")) return;
+  const bool playRipple = ripple.CompareTag(tags::kNodeWave);
+  if (!playRipple && !ripple.CompareTag(tags::kRandLumo)) return;
   if (EmitterOf(ripple) == &object()) return;
   ManagerGame* manager = ManagerGame::Instance();
   if (!manager) return;
@@ -77,7 +80,7 @@ void NodeReflector::OnRippleHit(eng::GameObject& ripple) {
   }
   switch (UseLayerOf(object())) {
     case 0:
-      if (playRipple) PlayFromStart(object().GetComponent<eng::Animator>(), "Trigger");
+      if (playRipple) PlayFromStart(object().GetComponent<eng::Animator>(), states::kTrigger);
       break;
     case 1: {
       auto* layer = object().GetComponent<UseTime>();
@@ -98,7 +101,7 @@ void NodeReflector::OnRippleHit(eng::GameObject& ripple) {
 
 void NodeReflector::IsUseTimeToDo(eng::GameObject& ripple) {
   Absorb(ripple);
-  Emit(ripple.CompareTag("RandLumo") ? perRandWave : perNodeWave);
+  Emit(ripple.CompareTag(tags::kRandLumo) ? perRandWave : perNodeWave);
   if (ManagerGame* manager = ManagerGame::Instance()) manager->RTime -= 1;
   useTimeIsUse = true;
   checkHaveUT();
@@ -117,7 +120,7 @@ void NodeReflector::checkHaveUT() {
       otherUTNode.emplace_back(reflector);
     }
   }
-  const auto weavers = world().FindAllWithTag("NodeWeaver");
+  const auto weavers = world().FindAllWithTag(tags::kNodeWeaver);
   if (!weavers.empty()) {
     for (eng::GameObject* weaverObject : weavers) {
       auto* weaver = weaverObject->GetComponent<NodeWeaver>();
@@ -143,7 +146,7 @@ eng::Routine NodeReflector::a() {
   ManagerGame* manager = ManagerGame::Instance();
   if (!manager || manager->GetGameStage() == GameStage::LEVEL) co_return;
   NodeReflector* parent = UseLayerOf(object()) >= 2 ? KindOnParentLayer<NodeReflector>(object()) : nullptr;
-  const auto ripples = world().FindAllWithTag("NodeWave");
+  const auto ripples = world().FindAllWithTag(tags::kNodeWave);
   for (eng::GameObject* ripple : ripples) {
     if (ripple == newNodeWave.get() || (parent && ripple == parent->newNodeWave.get())) continue;
     auto* wave = ripple->GetComponent<NodeWave>();
@@ -164,7 +167,7 @@ void NodeReflector::OnPress(const eng::PointerEvent&) {
 }
 
 void NodeReflector::OnRelease(const eng::PointerEvent&) {
-  if (!world().ExistsTag("NodeWave")) StartRoutine(ManagerGame::waitPick());
+  if (!world().ExistsTag(tags::kNodeWave)) StartRoutine(ManagerGame::waitPick());
 }
 
 RS_REGISTER_COMPONENT(NodeReflector, "NodeReflector") {
@@ -173,3 +176,5 @@ RS_REGISTER_COMPONENT(NodeReflector, "NodeReflector") {
   t.Field("perRandWave", &NodeReflector::perRandWave);
   t.Method("NodeShowAnim", &NodeReflector::NodeShowAnim);
 }
+
+}  // namespace game

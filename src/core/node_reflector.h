@@ -6,6 +6,8 @@
 #include "platform/handle.h"
 #include "platform/routine.h"
 
+namespace game {
+
 // The reflector (level kind "lightDefines.Repeater", tag "NodeReflector"): absorbs a ripple
 // that reaches it and emits a fresh one from its centre. Unlimited on a node's root, or one
 // component per use layer. Each limited use spends one of the attempt's uses
@@ -43,3 +45,5 @@ class NodeReflector : public eng::Component {
   void Emit(const eng::TemplateRef& source);
   bool EmittedOnThisOrAboveLayer(const eng::GameObject& ripple, bool withGrandparent) const;
 };
+
+}  // namespace game

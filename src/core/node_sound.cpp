@@ -1,6 +1,7 @@
 #include "core/node_sound.h"
 
 #include "core/add_path.h"
+#include "core/data_names.h"
 #include "core/manager_game.h"
 #include "core/node_wave.h"
 #include "core/node_audio.h"
@@ -15,28 +16,23 @@
 #include "ui/manager_ui.h"
 #include "ui/panel_game.h"
 
+namespace game {
+
 namespace {
 
-// The shadow under the node's root that belongs to a layer.
-const char* ShadowPathOf(int layer) {
-  switch (layer) {
-    case 1: return "NodeNo1Shadow";
-    case 2: return "NodeNo1Shadow/NodeNo2Shadow";
-    case 3: return "NodeNo1Shadow/NodeNo2Shadow/NodeNo3Shadow";
-    default: return nullptr;
-  }
-}
+// The shadow under the node's root that belongs to a use layer (1 to 3).
+std::string_view ShadowPathOf(int layer) { return kLayerShadowPaths[static_cast<std::size_t>(layer - 1)]; }
 
 bool FreshStage() {
   ManagerUI* ui = ManagerUI::Instance();
   return ui && ui->isFristTimeGameIn;
 }
 
-void SetChildActive(eng::GameObject& parent, const char* path, bool active) {
+void SetChildActive(eng::GameObject& parent, std::string_view path, bool active) {
   if (eng::GameObject* child = parent.Find(path)) child->SetActive(active);
 }
 
-void DestroyChild(eng::GameObject& parent, const char* path) {
+void DestroyChild(eng::GameObject& parent, std::string_view path) {
   if (eng::GameObject* child = parent.Find(path)) parent.world().Destroy(child);
 }
 
@@ -46,10 +42,10 @@ void NodeSound::OnCreate() {
   if (!FreshStage()) return;
   const int layer = UseLayerOf(object());
   if (layer == 0) {
-    FadeMaterial(object().Find("InNode"), 0, 0);
-    FadeMaterial(object().Find("InNodeShadow"), 0, 0);
-    SetChildActive(object(), "NodeNo1", false);
-    SetChildActive(object(), "NodeNo1Shadow", false);
+    FadeMaterial(object().Find(paths::kInNode), 0, 0);
+    FadeMaterial(object().Find(paths::kInNodeShadow), 0, 0);
+    SetChildActive(object(), paths::kNodeNo1, false);
+    SetChildActive(object(), paths::kNodeNo1Shadow, false);
     return;
   }
   FadeMaterial(&object(), 0, 0);
@@ -63,8 +59,8 @@ void NodeSound::OnFirstFrame() {
     object().SetPosition({p.x, p.y, -1});
   }
   ManagerGame* manager = ManagerGame::Instance();
-  const bool endless = manager && manager->currentLevelName == "Rand";
-  if (!endless || world().ExistsTag("PanelCreator")) NodeShowAnim();
+  const bool endless = manager && manager->currentLevelName == scenes::kRand;
+  if (!endless || world().ExistsTag(tags::kPanelCreator)) NodeShowAnim();
 }
 
 void NodeSound::NodeShowAnim() {
@@ -77,8 +73,8 @@ void NodeSound::NodeShowAnim() {
   if (FreshStage()) {
     FadeIntroIn();
   } else if (layer == 0) {
-    DestroyChild(object(), "InNode");
-    DestroyChild(object(), "InNodeShadow");
+    DestroyChild(object(), paths::kInNode);
+    DestroyChild(object(), paths::kInNodeShadow);
   }
 }
 
@@ -86,10 +82,10 @@ void NodeSound::FadeIntroIn() {
   const int layer = UseLayerOf(object());
   if (layer == 0) {
     eng::Handle<NodeSound> self(this);
-    FadeMaterial(object().Find("InNode"), 1, 2, eng::TweenOptions().Delay(inDelay).OnComplete([self] {
+    FadeMaterial(object().Find(paths::kInNode), 1, 2, eng::TweenOptions().Delay(inDelay).OnComplete([self] {
       if (NodeSound* sound = self.get()) sound->OnIntroShown();
     }));
-    FadeMaterial(object().Find("InNodeShadow"), 1, 2, eng::TweenOptions().Delay(inDelay));
+    FadeMaterial(object().Find(paths::kInNodeShadow), 1, 2, eng::TweenOptions().Delay(inDelay));
     return;
   }
   FadeMaterial(&object(), 1, 2, eng::TweenOptions().Delay(inDelay));
@@ -97,10 +93,10 @@ void NodeSound::FadeIntroIn() {
 }
 
 void NodeSound::OnIntroShown() {
-  SetChildActive(object(), "NodeNo1", true);
-  SetChildActive(object(), "NodeNo1Shadow", true);
-  DestroyChild(object(), "InNode");
-  DestroyChild(object(), "InNodeShadow");
+  SetChildActive(object(), paths::kNodeNo1, true);
+  SetChildActive(object(), paths::kNodeNo1Shadow, true);
+  DestroyChild(object(), paths::kInNode);
+  DestroyChild(object(), paths::kInNodeShadow);
 }
 
 // Only ripples carry moving trigger bodies where this game was designed, so nodes never met one
@@ -113,10 +109,10 @@ void NodeSound::OnTriggerEnter(const eng::Contact& contact) {
 void NodeSound::Pulse() {
   eng::Animator* pulsing = animator.get();
   if (!pulsing) return;
-  if (pulsing->CurrentStateName(0) == "Trigger") {
-    pulsing->Play("Trigger", 0, 0);
+  if (pulsing->CurrentStateName(0) == states::kTrigger) {
+    pulsing->Play(states::kTrigger, 0, 0);
   } else {
-    pulsing->Play("Trigger", -1, 0);
+    pulsing->Play(states::kTrigger, -1, 0);
   }
 }
 
@@ -128,7 +124,7 @@ void NodeSound::OnRippleHit(eng::GameObject& ripple, eng::Component* rippleColli
   const int layer = UseLayerOf(object());
   const bool deepLayerOpen = (layer == 2 || layer == 3) && rippleCollider != OpeningRippleOf(object());
   if (stage == GameStage::RANDLISTEN) {
-    if (!ripple.CompareTag("RandLumo")) return;
+    if (!ripple.CompareTag(tags::kRandLumo)) return;
     Pulse();
     if (hasPath) {
       Play();
@@ -143,7 +139,7 @@ void NodeSound::OnRippleHit(eng::GameObject& ripple, eng::Component* rippleColli
   }
   if (stage != GameStage::START && stage != GameStage::END) return;
   const bool judged = stage == GameStage::END;
-  if (ripple.CompareTag("NodeWave") && hasPath) {
+  if (ripple.CompareTag(tags::kNodeWave) && hasPath) {
     Play();
     if (layer == 0) Pulse();
     if (!judged) EndCheck(ripple, false);
@@ -194,3 +190,5 @@ RS_REGISTER_COMPONENT(NodeSound, "NodeSound") {
   t.Field("node", &NodeSound::node);
   t.Field("shadow", &NodeSound::shadow);
 }
+
+}  // namespace game

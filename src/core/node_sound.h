@@ -4,6 +4,8 @@
 #include "platform/handle.h"
 #include "platform/routine.h"
 
+namespace game {
+
 // The sound node (level kind "lightDefines.Normal"): plays its note and pulses ("Trigger") when
 // a ripple reaches it in the right stage, and ends the attempt when it is the marked farthest
 // node. On a layered node it sits on each layer object.
@@ -34,3 +36,5 @@ class NodeSound : public eng::Component {
   void HideIntro();
   void FadeIntroIn();
 };
+
+}  // namespace game

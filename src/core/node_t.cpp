@@ -3,6 +3,7 @@
 #include "core/all_node_audio.h"
 #include "core/all_node_template.h"
 #include "core/creator_level.h"
+#include "core/data_names.h"
 #include "core/extend_can_move.h"
 #include "core/manager_game.h"
 #include "core/new_touch.h"
@@ -19,6 +20,8 @@
 #include "platform/services.h"
 #include "platform/world.h"
 
+namespace game {
+
 namespace {
 
 void Refuse(std::string_view what, const std::string& error) {
@@ -26,13 +29,13 @@ void Refuse(std::string_view what, const std::string& error) {
 }
 
 std::optional<std::string> ChallengeResource() {
-  auto text = eng::LoadText("Node");
+  auto text = eng::LoadText(resources::kNode);
   if (!text) eng::LogError("the challenge levels (text resource \"Node\") cannot be read");
   return text;
 }
 
 NewTouch* RecordForExpectations(eng::GameObject& node, int useLayers) {
-  eng::GameObject* holder = useLayers == 0 ? &node : node.Find("NodeNo1");
+  eng::GameObject* holder = useLayers == 0 ? &node : node.Find(paths::kNodeNo1);
   return holder ? holder->GetComponent<NewTouch>() : nullptr;
 }
 
@@ -89,7 +92,7 @@ std::vector<std::string> NodeT::GetOffSceneString() {
   std::string error;
   const auto count = CountChallengeLevels(*resource, error);
   if (!count) {
-    Refuse("Node", error);
+    Refuse(resources::kNode, error);
     return offScenes;
   }
   for (std::size_t i = 1; i <= *count; ++i) offScenes.push_back(ChallengeKey(i));
@@ -114,7 +117,7 @@ void NodeT::CreatSceneNode() {
   if (!level) return Refuse("play", error);
   const eng::Vec3 answer{level->answerX, level->answerY, 0};
   ManagerGame* manager = ManagerGame::Instance();
-  if (manager && manager->currentLevelName == "Rand") {
+  if (manager && manager->currentLevelName == scenes::kRand) {
     if (RandMod* generator = RandMod::Instance()) generator->SetRandperfectPoint(answer);
   }
   if (SceneSeting* registry = SceneSeting::Instance()) {
@@ -168,7 +171,7 @@ void NodeT::addAudio(const std::string& noteName, eng::GameObject& node) {
   const eng::ClipRef clip = notes ? notes->ClipForNote(noteName) : eng::ClipRef{};
   auto* descriptor = node.GetComponent<GetNodeUseTime>();
   if (descriptor && descriptor->useTime == 0) return SetNoteClip(node, clip);
-  eng::GameObject* first = node.Find("NodeNo1");
+  eng::GameObject* first = node.Find(paths::kNodeNo1);
   if (!first) return;
   eng::LogInfo(node.name() + "输入音乐呢" + NoteClipName(*first));
   SetNoteClip(*first, clip);
@@ -192,3 +195,5 @@ void NodeT::AddMoveChild(eng::GameObject& node, float x, float y) {
 }
 
 RS_REGISTER_COMPONENT(NodeT, "NodeT") {}
+
+}  // namespace game

@@ -14,6 +14,8 @@ namespace eng {
 class GameObject;
 }
 
+namespace game {
+
 // The level loader, on an object of the game manager's that survives scene loads: it keeps
 // the last level text it took, so that the next stage scene can build it, and builds it for
 // play or onto the creator's board. Every loader checks the whole text before it keeps it: a
@@ -60,3 +62,5 @@ class NodeT : public eng::Component {
 
 // The loader on the game manager's nodeT object, or nullptr.
 NodeT* LevelLoader();
+
+}  // namespace game

@@ -4,6 +4,8 @@
 #include "platform/log.h"
 #include "platform/services.h"
 
+namespace game {
+
 namespace {
 
 void Refuse(const std::string& error) { eng::LogError("progress text refused: " + error); }
@@ -55,3 +57,5 @@ void NodeT::HandToClearLocatData() {
 void NodeT::ClearLoad() {
   if (ManagerGame* manager = ManagerGame::Instance()) progress::FreshStart(eng::Prefs(), manager->StageLists());
 }
+
+}  // namespace game

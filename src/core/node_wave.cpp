@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "core/data_names.h"
 #include "core/manager_game.h"
 #include "core/new_touch.h"
 #include "core/node_parts.h"
@@ -16,6 +17,8 @@
 #include "platform/render/camera.h"
 #include "platform/world.h"
 #include "ui/panel_game.h"
+
+namespace game {
 
 namespace {
 
@@ -56,14 +59,14 @@ bool NodeWave::HasLeftView() const {
 
 void NodeWave::LeaveView() {
   ManagerGame* manager = ManagerGame::Instance();
-  if (manager && object().CompareTag("NodeWave")) {
-    const auto ripples = world().FindAllWithTag("NodeWave");
+  if (manager && object().CompareTag(tags::kNodeWave)) {
+    const auto ripples = world().FindAllWithTag(tags::kNodeWave);
     const bool onlyOne = ripples.size() == 1 && ripples.front() == &object();
     if (manager->GetGameStage() == GameStage::START && !manager->GetJudgeIsOn() && onlyOne) {
       manager->Judge();
       if (!manager->gameIsWin || manager->outCameraNotWin) SetTriggerEnabled(object(), false);
     }
-  } else if (manager && object().CompareTag("RandLumo")) {
+  } else if (manager && object().CompareTag(tags::kRandLumo)) {
     if (!manager->GetRandIsOn() && manager->GetGameStage() == GameStage::RANDLISTEN) manager->RandListenOver();
   }
   if (!leftView_) {
@@ -75,7 +78,7 @@ void NodeWave::LeaveView() {
 void NodeWave::OnTriggerEnter(const eng::Contact& contact) { OnTouchNode(*contact.other); }
 
 void NodeWave::OnTouchNode(eng::GameObject& node) {
-  if (!node.CompareTag("NodeSound")) return;
+  if (!node.CompareTag(tags::kNodeSound)) return;
   const auto target = HitTargetFor(node, &object());
   SceneSeting* registry = SceneSeting::Instance();
   if (!target || !registry) return;
@@ -102,7 +105,7 @@ void NodeWave::OnTouchNode(eng::GameObject& node) {
 
 void NodeWave::touchReflector() {
   SetTriggerEnabled(object(), false);
-  if (world().ExistsTag("PanelCreator")) {
+  if (world().ExistsTag(tags::kPanelCreator)) {
     if (PanelCreator* board = PanelCreator::Instance()) board->allFalseLumo.emplace_back(&object());
   }
   object().SetActive(false);
@@ -126,3 +129,5 @@ RS_REGISTER_COMPONENT(NodeWave, "NodeWave") {
   t.Field("scaleSpeed", &NodeWave::scaleSpeed);
   t.Field("mufflerTime", &NodeWave::mufflerTime);
 }
+
+}  // namespace game

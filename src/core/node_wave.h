@@ -2,6 +2,8 @@
 #include "platform/component.h"
 #include "platform/handle.h"
 
+namespace game {
+
 // Every ripple: the player's (tag "NodeWave"), those emitted by reflectors and weavers, and the
 // endless mode's demonstration ripple (tag "RandLumo"). It grows every frame, numbers the sound
 // nodes it reaches, and asks for the verdict when the last player ripple has left the view.
@@ -35,3 +37,5 @@ class NodeWave : public eng::Component {
   bool HasLeftView() const;
   void LeaveView();
 };
+
+}  // namespace game

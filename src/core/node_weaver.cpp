@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "core/add_path.h"
+#include "core/data_names.h"
 #include "core/layer_family.h"
 #include "core/manager_game.h"
 #include "core/node_animation_seting.h"
@@ -16,6 +17,8 @@
 #include "platform/log.h"
 #include "platform/object.h"
 #include "platform/world.h"
+
+namespace game {
 
 namespace {
 
@@ -48,7 +51,7 @@ bool NodeWeaver::Admits(const eng::GameObject& ripple, int layer) const {
 }
 
 void NodeWeaver::OnRippleHit(eng::GameObject& ripple) {
-  if (!ripple.CompareTag("NodeWave")) return;
+  if (!ripple.CompareTag(tags::kNodeWave)) return;
   thisGetWave = &ripple;
   if (EmitterOf(ripple) == &object()) return;
   ManagerGame* manager = ManagerGame::Instance();
@@ -90,7 +93,7 @@ void NodeWeaver::checkHaveUT() {
       otherUTNode.emplace_back(weaver);
     }
   }
-  const auto reflectors = world().FindAllWithTag("NodeReflector");
+  const auto reflectors = world().FindAllWithTag(tags::kNodeReflector);
   if (!reflectors.empty()) {
     for (eng::GameObject* reflectorObject : reflectors) {
       auto* reflector = reflectorObject->GetComponent<NodeReflector>();
@@ -121,7 +124,7 @@ eng::Routine NodeWeaver::a() {
   const int layer = UseLayerOf(object());
   NodeWeaver* parent = layer >= 2 ? KindOnParentLayer<NodeWeaver>(object()) : nullptr;
   NodeWeaver* grandparent = layer >= 3 ? KindOnGrandparentLayer<NodeWeaver>(object()) : nullptr;
-  const auto ripples = world().FindAllWithTag("NodeWave");
+  const auto ripples = world().FindAllWithTag(tags::kNodeWave);
   for (eng::GameObject* ripple : ripples) {
     if (Is(*ripple, newNodeWave) || Is(*ripple, thisGetWave)) continue;
     if (parent && Is(*ripple, parent->newNodeWave)) continue;
@@ -147,10 +150,12 @@ void NodeWeaver::OnPress(const eng::PointerEvent&) {
 }
 
 void NodeWeaver::OnRelease(const eng::PointerEvent&) {
-  if (!world().ExistsTag("NodeWave")) StartRoutine(ManagerGame::waitPick());
+  if (!world().ExistsTag(tags::kNodeWave)) StartRoutine(ManagerGame::waitPick());
 }
 
 RS_REGISTER_COMPONENT(NodeWeaver, "NodeWeaver") {
   t.Field("relativeSpeed", &NodeWeaver::relativeSpeed);
   t.Field("perNodeWave", &NodeWeaver::perNodeWave);
 }
+
+}  // namespace game

@@ -6,6 +6,8 @@
 #include "platform/handle.h"
 #include "platform/routine.h"
 
+namespace game {
+
 // The weaver (tag "NodeWeaver", only in stages built by hand): the reflector's twin that emits
 // a fresh ripple from its centre while the incoming ripple goes on. Unlimited on a node's root,
 // or one component per use layer; limited uses spend ManagerGame::RTime like a reflector's.
@@ -37,3 +39,5 @@ class NodeWeaver : public eng::Component {
   void Emit();
   bool Admits(const eng::GameObject& ripple, int layer) const;
 };
+
+}  // namespace game

@@ -1,5 +1,7 @@
 #include "core/note_names.h"
 
+namespace game {
+
 const std::array<std::string_view, kNoteCount>& NoteNames() {
   static const std::array<std::string_view, kNoteCount> names = {
       "A2", "A2#", "A3", "A3#", "A4", "A4#", "B2", "B3", "B4", "C2", "C2#", "C3", "C3#",
@@ -14,3 +16,5 @@ std::optional<std::size_t> NoteIndex(std::string_view name) {
     if (names[i] == name) return i;
   return std::nullopt;
 }
+
+}  // namespace game

@@ -2,6 +2,8 @@
 
 #include "platform/json/strict_reader.h"
 
+namespace game {
+
 namespace {
 
 void ReadEntry(eng::StrictReader& reader, const eng::JsonView& entry, std::vector<PlayNode>& out) {
@@ -57,3 +59,5 @@ std::optional<PlayLevel> ReadPlayLevel(const LevelEnvelope& level, std::string& 
   }
   return out;
 }
+
+}  // namespace game

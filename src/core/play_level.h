@@ -6,6 +6,8 @@
 #include "core/level_envelope.h"
 #include "core/node_kind.h"
 
+namespace game {
+
 // One node the play builder creates.
 struct PlayNode {
   NodeKind kind = NodeKind::Sound;
@@ -29,3 +31,5 @@ struct PlayLevel {
 // answer point is the answer's first two members by position. A level that expects no note
 // is refused too: its demonstration would never reach a last note.
 std::optional<PlayLevel> ReadPlayLevel(const LevelEnvelope& level, std::string& error);
+
+}  // namespace game

@@ -4,6 +4,8 @@
 #include "platform/services.h"
 #include "platform/ui/ui_event_system.h"
 
+namespace game {
+
 bool PointerOverUi(eng::World& world) {
   eng::UiEventSystem* ui = eng::UiEventSystem::Of(world);
   if (!ui) return false;
@@ -13,3 +15,5 @@ bool PointerOverUi(eng::World& world) {
   if (!input || input->Touches().empty()) return ui->IsPointerOverUi();
   return ui->IsTouchOverUi(input->Touches().front().id);
 }
+
+}  // namespace game

@@ -4,6 +4,8 @@
 
 #include "platform/storage/preferences.h"
 
+namespace game {
+
 namespace progress {
 
 std::size_t CounterWithin(const eng::Preferences& prefs, std::string_view key, const std::vector<std::string>& list) {
@@ -12,3 +14,5 @@ std::size_t CounterWithin(const eng::Preferences& prefs, std::string_view key, c
 }
 
 }  // namespace progress
+
+}  // namespace game

@@ -7,6 +7,8 @@ namespace eng {
 class Preferences;
 }
 
+namespace game {
+
 // The progress keys of the preference store.
 namespace progress {
 
@@ -34,3 +36,5 @@ struct StageLists {
 std::size_t CounterWithin(const eng::Preferences& prefs, std::string_view key, const std::vector<std::string>& list);
 
 }  // namespace progress
+
+}  // namespace game

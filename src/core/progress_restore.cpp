@@ -4,6 +4,8 @@
 
 #include "platform/storage/preferences.h"
 
+namespace game {
+
 namespace progress {
 namespace {
 
@@ -84,3 +86,5 @@ void FreshStart(eng::Preferences& prefs, const StageLists& lists) {
 }
 
 }  // namespace progress
+
+}  // namespace game

@@ -6,6 +6,8 @@ namespace eng {
 class Preferences;
 }
 
+namespace game {
+
 namespace progress {
 
 // Writes a checked progress text into the store: the hidden counters when not 0, RandNum as
@@ -23,3 +25,5 @@ void ClearLocalProgress(eng::Preferences& prefs, const StageLists& lists);
 void FreshStart(eng::Preferences& prefs, const StageLists& lists);
 
 }  // namespace progress
+
+}  // namespace game

@@ -4,6 +4,8 @@
 
 #include "platform/json/strict_reader.h"
 
+namespace game {
+
 namespace progress {
 namespace {
 
@@ -126,3 +128,5 @@ int CountWonStages(const ProgressText& text) {
 }
 
 }  // namespace progress
+
+}  // namespace game

@@ -7,6 +7,8 @@
 #include "core/progress_keys.h"
 #include "platform/json/json.h"
 
+namespace game {
+
 namespace progress {
 
 // One recorded stage: {"S":n} (short) or {"W":w,"S":n}.
@@ -45,3 +47,5 @@ bool ProgressDiffers(const ProgressText& first, const ProgressText& second);
 int CountWonStages(const ProgressText& text);
 
 }  // namespace progress
+
+}  // namespace game

@@ -4,6 +4,8 @@
 #include "platform/json/writer.h"
 #include "platform/storage/preferences.h"
 
+namespace game {
+
 namespace progress {
 namespace {
 
@@ -47,3 +49,5 @@ std::string WriteProgressText(const eng::Preferences& prefs, const StageLists& l
 }
 
 }  // namespace progress
+
+}  // namespace game

@@ -7,6 +7,8 @@ namespace eng {
 class Preferences;
 }
 
+namespace game {
+
 namespace progress {
 
 // The progress JSON of the store, without white space: "user" (the five counters as stored,
@@ -17,3 +19,5 @@ namespace progress {
 std::string WriteProgressText(const eng::Preferences& prefs, const StageLists& lists, const std::string& openId);
 
 }  // namespace progress
+
+}  // namespace game

@@ -4,6 +4,8 @@
 #include "platform/object.h"
 #include "platform/world.h"
 
+namespace game {
+
 eng::GameObject* EmitRipple(eng::GameObject& emitter, const eng::TemplateRef& source, float relativeSpeed) {
   eng::GameObject* ripple = emitter.world().Instantiate(source.name, emitter.position());
   if (!ripple) return nullptr;
@@ -18,3 +20,5 @@ const eng::GameObject* EmitterOf(const eng::GameObject& ripple) {
   auto* wave = ripple.GetComponent<NodeWave>();
   return wave ? wave->GetFrom() : nullptr;
 }
+
+}  // namespace game

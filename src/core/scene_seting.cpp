@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/data_names.h"
 #include "core/manager_game.h"
 #include "core/new_touch.h"
 #include "core/node_t.h"
@@ -12,6 +13,8 @@
 #include "platform/physics/capsule_collider.h"
 #include "platform/physics/sphere_collider.h"
 #include "platform/world.h"
+
+namespace game {
 
 namespace {
 
@@ -41,33 +44,33 @@ void SceneSeting::OnCreate() {
   const bool editor = manager && manager->EditorMode;
   // The world names a loading scene before its objects' create hooks run.
   const std::string scene = w.currentSceneName();
-  if ((scene == "EditorToScenes" || scene == "OfficialScene") && !editor) {
+  if ((scene == scenes::kEditorToScenes || scene == scenes::kOfficialScene) && !editor) {
     if (NodeT* loader = LevelLoader()) loader->CreatSceneNode();
   }
   openSceneName = scene;
-  if (w.ExistsTag("NodeReflector")) {
+  if (w.ExistsTag(tags::kNodeReflector)) {
     hasReflector = true;
-    allNodeR = AllWithTag(w, "NodeReflector");
+    allNodeR = AllWithTag(w, tags::kNodeReflector);
   }
   hasMuffler = false;
-  allNode = AllWithTag(w, "NodeSound");
-  if (w.ExistsTag("NodeMuffler")) {
+  allNode = AllWithTag(w, tags::kNodeSound);
+  if (w.ExistsTag(tags::kNodeMuffler)) {
     hasMuffler = true;
-    allNodeM = AllWithTag(w, "NodeMuffler");
+    allNodeM = AllWithTag(w, tags::kNodeMuffler);
   }
-  if (w.ExistsTag("NodeWeaver")) {
+  if (w.ExistsTag(tags::kNodeWeaver)) {
     hasWeaver = true;
-    allNodeW = AllWithTag(w, "NodeWeaver");
+    allNodeW = AllWithTag(w, tags::kNodeWeaver);
   }
-  const bool hasBadNodes = w.ExistsTag("BadNode");
-  if (hasBadNodes) allBadNode = AllWithTag(w, "BadNode");
-  if (w.ExistsTag("OnLevelLoadText")) hasInText = true;
-  if (w.ExistsTag("Arrow")) allFinger = AllWithTag(w, "Arrow");
+  const bool hasBadNodes = w.ExistsTag(tags::kBadNode);
+  if (hasBadNodes) allBadNode = AllWithTag(w, tags::kBadNode);
+  if (w.ExistsTag(tags::kOnLevelLoadText)) hasInText = true;
+  if (w.ExistsTag(tags::kArrow)) allFinger = AllWithTag(w, tags::kArrow);
   if (editor) {
     for (const eng::ObjectRef& o : AllCarrying<CreatorCanMove>(w))
-      if (!o->CompareTag("EditorWave") && !o->CompareTag("Interfere")) editorAllNode.push_back(o);
+      if (!o->CompareTag(tags::kEditorWave) && !o->CompareTag(tags::kInterfere)) editorAllNode.push_back(o);
   }
-  if (manager && manager->currentLevelName == "Rand" && !w.ExistsTag("PanelCreator"))
+  if (manager && manager->currentLevelName == scenes::kRand && !w.ExistsTag(tags::kPanelCreator))
     randAllNode = AllCarrying<GetNodeUseTime>(w);
   finAllSceneNode = allNode;
   if (hasBadNodes) Append(finAllSceneNode, allBadNode);
@@ -138,3 +141,5 @@ RS_REGISTER_COMPONENT(SceneSeting, "SceneSeting") {
   t.Field("preferRadius", &SceneSeting::preferRadius);
   t.Field("SceneDegree", &SceneSeting::SceneDegree);
 }
+
+}  // namespace game

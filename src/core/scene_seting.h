@@ -6,6 +6,8 @@
 #include "platform/handle.h"
 #include "platform/math.h"
 
+namespace game {
+
 // The per-stage registry (tag "SceneSetting"): the stage's nodes by kind, collected when it is
 // created, the answer point and its snap radius, the difficulty, the ripple speed, the attempt
 // clock and the running order counter of node hits.
@@ -67,3 +69,4 @@ class SceneSeting : public eng::Component {
   void SetNodeRadius(float radius);
 };
 
+}  // namespace game

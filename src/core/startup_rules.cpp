@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace game {
+
 int LanguageCodeForSystem(std::string_view languageName) {
   if (languageName == "ChineseSimplified" || languageName == "Chinese") return 1;
   if (languageName == "ChineseTraditional") return 2;
@@ -42,3 +44,5 @@ OpenLevels CountOpenLevels(const std::vector<std::string>& names, const std::fun
   }
   return open;
 }
+
+}  // namespace game

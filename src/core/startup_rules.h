@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+namespace game {
+
 // Language code for the system language's name: simplified Chinese 1, traditional 2,
 // English 3, Japanese 4; any other language 3.
 int LanguageCodeForSystem(std::string_view languageName);
@@ -27,3 +29,5 @@ struct OpenLevels {
   std::optional<std::string> keyToOpen;  // level name + "isWin"
 };
 OpenLevels CountOpenLevels(const std::vector<std::string>& names, const std::function<bool(const std::string&)>& hasKey);
+
+}  // namespace game

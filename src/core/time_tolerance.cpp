@@ -1,5 +1,7 @@
 #include "core/time_tolerance.h"
 
+namespace game {
+
 namespace {
 
 float FactorFor(int degree) {
@@ -23,3 +25,5 @@ bool HitOnTime(int degree, float expectedTime, float recordedTime) {
   const float tol = TimeTolerance(degree, expectedTime);
   return expectedTime - tol <= recordedTime && recordedTime <= expectedTime + tol;
 }
+
+}  // namespace game

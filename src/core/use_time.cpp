@@ -1,5 +1,6 @@
 #include "core/use_time.h"
 
+#include "core/data_names.h"
 #include "core/layer_admission.h"
 #include "core/manager_game.h"
 #include "core/node_parts.h"
@@ -9,6 +10,8 @@
 #include "platform/log.h"
 #include "platform/object.h"
 #include "platform/sound/audio_source.h"
+
+namespace game {
 
 namespace {
 
@@ -71,7 +74,7 @@ void UseLayer::Step() {
 void UseLayer::resetUseTime() {
   useTime = 1;
   if (layer_ != 1) return SetTriggerEnabled(object(), false);
-  if (eng::Animator* animator = RootAnimator(rootTransform, object())) animator->Play("Standby", -1, 0);
+  if (eng::Animator* animator = RootAnimator(rootTransform, object())) animator->Play(states::kStandby, -1, 0);
   SetTriggerEnabled(object(), true);
 }
 
@@ -94,3 +97,5 @@ RS_REGISTER_COMPONENT(UseTime2, "UseTime2") {
   t.Field("child", static_cast<eng::ObjectRef UseTime2::*>(&UseLayer::child));
 }
 RS_REGISTER_COMPONENT(UseTime3, "UseTime3") { t.Field("useTime", static_cast<int UseTime3::*>(&UseLayer::useTime)); }
+
+}  // namespace game

@@ -3,6 +3,8 @@
 #include "platform/handle.h"
 #include "platform/physics/collider.h"
 
+namespace game {
+
 // The use layers of a layered node: "NodeNo1" carries UseTime, "NodeNo1/NodeNo2" UseTime2,
 // "NodeNo1/NodeNo2/NodeNo3" UseTime3, each beside the node kind's component. A layer opens
 // when a ripple it admits brings its count down; opening switches its collider off, shows the
@@ -66,3 +68,5 @@ int UseLayerOf(const eng::GameObject& object);
 
 // The ripple recorded by a second or third layer (none on other objects).
 eng::Collider* OpeningRippleOf(const eng::GameObject& layer);
+
+}  // namespace game

@@ -10,6 +10,8 @@
 #include "platform/world.h"
 #include "ui/panel_game.h"
 
+namespace game {
+
 // The first layer carries the node's pointer handling: in the level creator it forwards to the
 // root's creator drag, in play it drags a movable layered node.
 
@@ -88,3 +90,5 @@ void UseTime::PlayDrag(const eng::PointerEvent& event) {
   const eng::Vec3 corner = manager->cameraSceneToWorld;
   if (std::fabs(p.x) < corner.x - marginX && std::fabs(p.y) < corner.y - marginY) root->SetPosition(p);
 }
+
+}  // namespace game

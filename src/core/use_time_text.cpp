@@ -1,5 +1,6 @@
 #include "core/use_time_text.h"
 
+#include "core/data_names.h"
 #include "core/use_time.h"
 #include "platform/component_type.h"
 #include "platform/object.h"
@@ -8,10 +9,12 @@
 #include "platform/ui/ui_rect.h"
 #include "platform/world.h"
 
+namespace game {
+
 void UseTimeText::OnFirstFrame() {
   auto* layer = Node ? Node->GetComponent<UseLayer>() : nullptr;
   if (utText && layer) utText->text = std::to_string(layer->useTime);
-  if (eng::GameObject* canvas = world().FindByName("Canvas")) object().SetParent(canvas);
+  if (eng::GameObject* canvas = world().FindByName(objects::kCanvas)) object().SetParent(canvas);
 }
 
 void UseTimeText::Follow() {
@@ -28,3 +31,5 @@ RS_REGISTER_COMPONENT(UseTimeText, "UseTimeText") {
   t.Field("Node", &UseTimeText::Node);
   t.Field("utText", &UseTimeText::utText);
 }
+
+}  // namespace game

@@ -3,6 +3,8 @@
 #include "platform/handle.h"
 #include "platform/ui/ui_text.h"
 
+namespace game {
+
 // A count label placed by scene data over a layered node: it shows the node's use count as the
 // stage starts (later uses do not change it) and follows the node on the screen. It moves
 // itself under the object named "Canvas"; give its rect centre anchors and a centred pivot.
@@ -15,3 +17,5 @@ class UseTimeText : public eng::Component {
   void Step() override { Follow(); }
   void Follow();
 };
+
+}  // namespace game

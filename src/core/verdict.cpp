@@ -5,6 +5,8 @@
 #include "core/time_tolerance.h"
 #include "platform/json/number_text.h"
 
+namespace game {
+
 namespace {
 
 int CountRecordedHits(const std::vector<const HitRecord*>& nodes) {
@@ -56,3 +58,5 @@ std::string VerdictLogLine(const Verdict& verdict, float nodePlayCount) {
        << eng::FormatTextNumber(Ratio(verdict.rightCount, nodePlayCount)) << "判断" << (verdict.orderRight ? "True" : "False");
   return line.str();
 }
+
+}  // namespace game

@@ -4,6 +4,8 @@
 
 #include "core/hit_record.h"
 
+namespace game {
+
 // The verdict of one attempt over the sound nodes' hit records, in registry order.
 struct Verdict {
   int recordedHits = 0;     // every recorded hit time of the attempt
@@ -22,3 +24,5 @@ int StarsFor(float rightCount, float nodePlayCount);
 
 // "3--4对率0.75判断True": the verdict's log line.
 std::string VerdictLogLine(const Verdict& verdict, float nodePlayCount);
+
+}  // namespace game

@@ -4,6 +4,8 @@
 #include "platform/object.h"
 #include "platform/render/line_renderer.h"
 
+namespace game {
+
 namespace {
 
 void SetLine(eng::GameObject* line, eng::Vec3 from, eng::Vec3 to) {
@@ -20,3 +22,5 @@ void CreatorCanMove::LineToChild(eng::Vec3 to, eng::GameObject* line) { SetLine(
 void CreatorCanMove::ReloadLineToChild(eng::Vec3 to, eng::GameObject* line) { SetLine(line, object().position(), to); }
 
 RS_REGISTER_COMPONENT(CreatorCanMove, "CreatorCanMove") {}
+
+}  // namespace game

@@ -3,6 +3,8 @@
 #include "platform/handle.h"
 #include "platform/math.h"
 
+namespace game {
+
 // The creator's drag component on every node, ghost and answer marker of the board.
 class CreatorCanMove : public eng::Component {
  public:
@@ -13,3 +15,5 @@ class CreatorCanMove : public eng::Component {
   void LineToChild(eng::Vec3 to, eng::GameObject* line);
   void ReloadLineToChild(eng::Vec3 to, eng::GameObject* line);
 };
+
+}  // namespace game

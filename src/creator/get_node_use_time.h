@@ -4,6 +4,8 @@
 #include "platform/component.h"
 #include "platform/handle.h"
 
+namespace game {
+
 // The node descriptor on the root of every node: its kind and number of use layers, and in the
 // level creator the ghost of a movable node. Its object is a node root.
 class GetNodeUseTime : public eng::Component {
@@ -12,3 +14,5 @@ class GetNodeUseTime : public eng::Component {
   std::string type;         // "Normal", "Reflector" or "Muffler"
   eng::ObjectRef moveChild;  // the ghost of a movable node on the creator's board
 };
+
+}  // namespace game

@@ -5,6 +5,8 @@
 #include "platform/field_io.h"
 #include "platform/handle.h"
 
+namespace game {
+
 // The level creator's board. It names a board only while the creator is open.
 class PanelCreator : public eng::Component {
  public:
@@ -28,3 +30,5 @@ class PanelCreator : public eng::Component {
  private:
   static inline eng::Handle<PanelCreator> instance_;
 };
+
+}  // namespace game

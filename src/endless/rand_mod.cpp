@@ -5,6 +5,8 @@
 #include "platform/component_type.h"
 #include "ui/panel_game.h"
 
+namespace game {
+
 void RandMod::OnCreate() { instance_ = this; }
 
 void RandMod::setData() {
@@ -24,3 +26,5 @@ void RandMod::setData() {
 }
 
 RS_REGISTER_COMPONENT(RandMod, "RandMod") { t.Field("sceneSetting", &RandMod::sceneSetting); }
+
+}  // namespace game

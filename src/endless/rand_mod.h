@@ -4,6 +4,8 @@
 #include "platform/handle.h"
 #include "platform/math.h"
 
+namespace game {
+
 // The endless generator of the scene "Rand". Published when created and never cleared, so it
 // names the last generator after the scene has gone.
 class RandMod : public eng::Component {
@@ -27,3 +29,5 @@ class RandMod : public eng::Component {
  private:
   static inline eng::Handle<RandMod> instance_;
 };
+
+}  // namespace game

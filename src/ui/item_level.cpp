@@ -7,6 +7,8 @@
 #include "platform/component_type.h"
 #include "platform/services.h"
 
+namespace game {
+
 void ItemLevel::OnFirstFrame() {
   ManagerGame* manager = ManagerGame::Instance();
   if (!manager) return;
@@ -36,3 +38,5 @@ void ItemLevel::getSceneStar(const std::string& name) {
 }
 
 RS_REGISTER_COMPONENT(ItemLevel, "ItemLevel") { t.Field("nameLevel", &ItemLevel::nameLevel); }
+
+}  // namespace game

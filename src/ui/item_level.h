@@ -3,6 +3,8 @@
 
 #include "platform/component.h"
 
+namespace game {
+
 // A stage cell of a stage list (tag "ItemLevel"): the stage it shows. After a win the game
 // manager asks every live cell to open the next stage and to keep the won stage's best stars.
 class ItemLevel : public eng::Component {
@@ -18,3 +20,5 @@ class ItemLevel : public eng::Component {
   // stored record is as good; a repeated win is marked "isntFirstTime".
   void getSceneStar(const std::string& name);
 };
+
+}  // namespace game

@@ -9,6 +9,8 @@
 #include "platform/object.h"
 #include "platform/services.h"
 
+namespace game {
+
 namespace {
 
 const std::vector<std::string>& NamesOf(std::vector<std::string> ManagerGame::*list) {
@@ -84,3 +86,5 @@ RS_REGISTER_COMPONENT(HiddenLevelScene, "HiddenLevelScene") {
   t.Field("scrollView",
           static_cast<eng::Handle<eng::UiListView> HiddenLevelScene::*>(&LevelListFiller::scrollView));
 }
+
+}  // namespace game

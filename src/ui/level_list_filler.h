@@ -7,6 +7,8 @@
 #include "platform/handle.h"
 #include "platform/ui/ui_list_view.h"
 
+namespace game {
+
 // One cell record of a stage list: the label and, for cells added after a win and for
 // challenge cells, the stage name.
 struct LevelCellDto {
@@ -63,3 +65,5 @@ class HiddenLevelScene : public LevelListFiller {
  private:
   static inline eng::Handle<HiddenLevelScene> instance_;
 };
+
+}  // namespace game

@@ -1,5 +1,6 @@
 #include "ui/manager_ui.h"
 
+#include "core/data_names.h"
 #include "core/manager_game.h"
 #include "core/node_parts.h"
 #include "core/scene_seting.h"
@@ -12,7 +13,10 @@
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/ui_text.h"
 #include "platform/world.h"
+#include "ui/data_names.h"
 #include "ui/panel_game.h"
+
+namespace game {
 
 namespace {
 
@@ -117,9 +121,9 @@ void ManagerUI::SetStage(UIStage stage) {
       ManagerGame* manager = ManagerGame::Instance();
       const std::string level = manager ? manager->currentLevelName : std::string();
       const std::string scene = StageSceneName();
-      if (level != "EditorToScenes" && level != "Rand" && scene != "OfficialScene") {
+      if (level != scenes::kEditorToScenes && level != scenes::kRand && scene != scenes::kOfficialScene) {
         if (panelLevel) panelLevel->SetActive(true);
-      } else if (scene == "OfficialScene") {
+      } else if (scene == scenes::kOfficialScene) {
         if (panelHard) panelHard->SetActive(true);
       }
       showPanelWin(true);
@@ -140,7 +144,7 @@ void ManagerUI::ShowPanelMenu(bool show) {
   bool created = false;
   eng::GameObject* panel = Show(PanelMenuTemplate, panelMenu, &created);
   if (!panel || !created) return;
-  if (eng::GameObject* canvas = world().FindByName("Canvas")) panel->SetParent(canvas);
+  if (eng::GameObject* canvas = world().FindByName(objects::kCanvas)) panel->SetParent(canvas);
 }
 
 void ManagerUI::showPanelMainMenu(bool show) {
@@ -195,7 +199,7 @@ void ManagerUI::ShowPanelTips(bool show, const std::string& text) {
   if (!show) return Hide(panelTips);
   eng::GameObject* tips = Show(PanelTipsTemplate, panelTips);
   if (!tips) return;
-  if (eng::GameObject* label = tips->Find("Text"))
+  if (eng::GameObject* label = tips->Find(paths::kTipsText))
     if (auto* caption = label->GetComponent<eng::UiText>()) caption->text = text;
 }
 
@@ -205,7 +209,7 @@ void ManagerUI::InCreator() {
   ShowPanelCreator(true);
   DestroyLive(panelCreatorMenu);
   ShowPanelGame(true);
-  SetGroup(world().FindWithTag("PanelGame"), 0, false);
+  SetGroup(world().FindWithTag(tags::kPanelGame), 0, false);
 }
 
 void ManagerUI::OutCreator() {
@@ -217,8 +221,8 @@ void ManagerUI::OutCreator() {
 void ManagerUI::ClearAll() { StartRoutine(LostWait()); }
 
 eng::Routine ManagerUI::LostWait() {
-  if (eng::GameObject* hud = world().FindWithTag("PanelGame"))
-    PlayFromStart(hud->GetComponent<eng::Animator>(), "LoseOut");
+  if (eng::GameObject* hud = world().FindWithTag(tags::kPanelGame))
+    PlayFromStart(hud->GetComponent<eng::Animator>(), states::kLoseOut);
   co_await eng::Wait(1);
   if (CurrentGameStage() != GameStage::LEVEL) showPanelLost(true);
 }
@@ -237,3 +241,5 @@ RS_REGISTER_COMPONENT(ManagerUI, "ManagerUI") {
   t.Field("PanelLevelForIPhoneX", &ManagerUI::PanelLevelForIPhoneXTemplate);
   t.Field("PanelTips", &ManagerUI::PanelTipsTemplate);
 }
+
+}  // namespace game

@@ -6,6 +6,8 @@
 #include "platform/handle.h"
 #include "platform/routine.h"
 
+namespace game {
+
 // The UI manager: owns the full-screen panels, each made from its template on first show and
 // then shown and hidden by activation, and switches them by UI stage. Callers set the game
 // stage first and the UI stage after it.
@@ -84,3 +86,5 @@ class ManagerUI : public eng::Component {
   void DestroyLive(eng::ObjectRef& live);
   bool NotchedLayout() const;
 };
+
+}  // namespace game

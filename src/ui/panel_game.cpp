@@ -5,9 +5,12 @@
 #include "platform/object.h"
 #include "platform/ui/ui_image.h"
 #include "platform/world.h"
+#include "ui/data_names.h"
+
+namespace game {
 
 void ClearMask(eng::World& world) {
-  eng::GameObject* mask = world.FindWithTag("Mask");
+  eng::GameObject* mask = world.FindWithTag(tags::kMask);
   if (!mask) return;
   if (auto* image = mask->GetComponent<eng::UiImage>()) image->color.a = 0;
 }
@@ -21,3 +24,5 @@ void PanelGame::OnFirstFrame() {
 }
 
 RS_REGISTER_COMPONENT(PanelGame, "PanelGame") {}
+
+}  // namespace game

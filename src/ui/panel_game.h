@@ -5,6 +5,8 @@
 #include "platform/handle.h"
 #include "platform/ui/canvas_group.h"
 
+namespace game {
+
 // The in-stage HUD (tag "PanelGame"). Its flags tell the play core, the node kinds and the
 // endless mode what the HUD is doing; it also keeps the level text of the current endless stage.
 class PanelGame : public eng::Component {
@@ -33,3 +35,5 @@ class PanelGame : public eng::Component {
 
 // The full-screen fade image (tag "Mask") becomes transparent at once; nothing without one.
 void ClearMask(eng::World& world);
+
+}  // namespace game

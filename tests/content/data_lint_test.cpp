@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
 #include <set>
 #include <string>
 #include <vector>
@@ -12,6 +15,7 @@
 #include "core/anchor.h"
 #include "core/bad_node.h"
 #include "core/can_move_wave.h"
+#include "core/data_names.h"
 #include "core/dont_destory.h"
 #include "core/extend_can_move.h"
 #include "core/game_sounds.h"
@@ -47,12 +51,115 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/ui_image.h"
 #include "platform/world.h"
+#include "support/data_contract.h"
+#include "ui/data_names.h"
 #include "ui/manager_ui.h"
 #include "ui/panel_game.h"
+
+namespace game {
 
 namespace {
 
 namespace fs = std::filesystem;
+
+using content_test::CheckDataNames;
+using content_test::DataFolder;
+using content_test::DeclaredDataNames;
+using content_test::NotYetAuthored;
+using content_test::PendingName;
+
+std::string Lines(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += "\n  " + line;
+  return text;
+}
+
+bool Mentions(const std::vector<std::string>& problems, std::string_view what) {
+  return std::any_of(problems.begin(), problems.end(),
+                     [&](const std::string& line) { return line.find(what) != std::string::npos; });
+}
+
+// The shipped text of a data file, with every `from` replaced by `to`.
+std::string ShippedWith(const std::string& relativePath, const std::string& from, const std::string& to) {
+  std::ifstream in(fs::path(RS_TEST_DATA_DIR) / relativePath);
+  std::ostringstream text;
+  text << in.rdbuf();
+  std::string changed = text.str();
+  for (std::size_t at = changed.find(from); at != std::string::npos; at = changed.find(from, at + to.size()))
+    changed.replace(at, from.size(), to);
+  return changed;
+}
+
+std::string TagEntry(std::string_view tag) { return "\"tag\": \"" + std::string(tag) + "\""; }
+
+// Every name the code looks up is in the shipped data, or on the one list of names whose content
+// is still to come; that list is printed with what each waits for.
+TEST(DataContract, EveryNameTheCodeLooksUpIsShippedOrListedAsNotYetAuthored) {
+  std::cout << "not yet authored (" << NotYetAuthored().size() << "):\n";
+  for (const PendingName& name : NotYetAuthored())
+    std::cout << "  " << content_test::KindText(name.kind) << " \"" << name.name << "\": " << name.waitsFor << "\n";
+  const auto problems = CheckDataNames(DataFolder(RS_TEST_DATA_DIR), DeclaredDataNames(), NotYetAuthored());
+  EXPECT_TRUE(problems.empty()) << Lines(problems);
+}
+
+// Each shipped tag the code looks up sits in the template or scene its entry names; renamed
+// there, the lint fails on it.
+TEST(DataContract, ATagRenamedInItsTemplateOrSceneFailsTheLint) {
+  const auto declared = DeclaredDataNames();
+  int renamed = 0;
+  for (const DataName& name : declared) {
+    const bool pending = std::any_of(NotYetAuthored().begin(), NotYetAuthored().end(),
+                                     [&](const PendingName& p) { return p.kind == name.kind && p.name == name.name; });
+    if (name.kind != DataKind::Tag || pending) continue;
+    ASSERT_FALSE(name.scope.empty()) << "tag " << name.name << " names no template or scene that carries it";
+    const std::string scope(name.scope);
+    const bool isTemplate = fs::exists(fs::path(RS_TEST_DATA_DIR) / "templates" / (scope + ".json"));
+    const std::string file = (isTemplate ? "templates/" : "scenes/") + scope + ".json";
+    const std::string changed = ShippedWith(file, TagEntry(name.name), TagEntry(std::string(name.name) + "Renamed"));
+    const auto problems = CheckDataNames(DataFolder(RS_TEST_DATA_DIR, {{file, changed}}), declared, NotYetAuthored());
+    EXPECT_TRUE(Mentions(problems, "tag \"" + std::string(name.name) + "\"")) << file << Lines(problems);
+    ++renamed;
+  }
+  EXPECT_GT(renamed, 0);
+}
+
+TEST(DataContract, EveryKindOfNameIsCheckedAgainstTheData) {
+  struct Case {
+    const char* change;
+    DataFolder::Changes changes;
+    std::string problem;
+  };
+  const Case cases[] = {
+      {"a layer renamed in its template",
+       {{"templates/NodeSound3.json",
+         ShippedWith("templates/NodeSound3.json", "\"name\": \"NodeNo3\"", "\"name\": \"NodeNo4\"")}},
+       "child path \"" + std::string(paths::kThirdLayerFromFirst) + "\" in NodeSound3"},
+      {"a state renamed in its controller",
+       {{"animations/BadNode.json", ShippedWith("animations/BadNode.json", "\"NodeBadTrigger\"", "\"NodeBadPulse\"")}},
+       "animator state \"" + std::string(states::kNodeBadTrigger) + "\" in BadNode"},
+      {"the canvas renamed in the start scene",
+       {{"scenes/LevelMain.json",
+         ShippedWith("scenes/LevelMain.json", "\"name\": \"Canvas\"", "\"name\": \"Screen\"")}},
+       "object \"" + std::string(objects::kCanvas) + "\" in LevelMain"},
+      {"a scene removed",
+       {{"scenes/OfficialScene.json", std::nullopt}},
+       "scene \"" + std::string(scenes::kOfficialScene) + "\""},
+      {"the challenge levels removed",
+       {{"text/Node.json", std::nullopt}},
+       "text resource \"" + std::string(resources::kNode) + "\""},
+      {"a name of the not-yet-authored list authored",
+       {{"templates/Fingers.json", R"({"name": "Fingers", "tag": "Arrow"})"}},
+       "tag \"" + std::string(tags::kArrow) + "\": the data holds it now"},
+  };
+  for (const Case& c : cases) {
+    const auto problems =
+        CheckDataNames(DataFolder(RS_TEST_DATA_DIR, c.changes), DeclaredDataNames(), NotYetAuthored());
+    EXPECT_TRUE(Mentions(problems, c.problem)) << c.change << Lines(problems);
+  }
+  const PendingName stale[] = {{DataKind::Tag, "NoSuchTag", "nothing"}};
+  EXPECT_TRUE(
+      Mentions(CheckDataNames(DataFolder(RS_TEST_DATA_DIR), DeclaredDataNames(), stale), "no code declares it"));
+}
 
 // Every clip name the game synthesises, as its own sound set names them.
 std::set<std::string, std::less<>> GameSounds() {
@@ -66,7 +173,7 @@ std::set<std::string, std::less<>> GameSounds() {
 // whether its first layer emits ripples (and so needs the path marker).
 struct NodeKindParts {
   const char* kind;
-  const char* tag;
+  std::string_view tag;
   const char* nodeType;
   bool emits;
   const eng::TemplateRef AllNodeTemplate::*unlimited;
@@ -74,16 +181,16 @@ struct NodeKindParts {
 };
 
 const NodeKindParts kPlacedKinds[] = {
-    {"reflector", "NodeReflector", "Reflector", true, &AllNodeTemplate::nodeReflector,
+    {"reflector", tags::kNodeReflector, "Reflector", true, &AllNodeTemplate::nodeReflector,
      {&AllNodeTemplate::no1nodeReflector, &AllNodeTemplate::no2nodeReflector, &AllNodeTemplate::no3nodeReflector}},
-    {"muffler", "NodeMuffler", "Muffler", false, &AllNodeTemplate::nodeMuffler,
+    {"muffler", tags::kNodeMuffler, "Muffler", false, &AllNodeTemplate::nodeMuffler,
      {&AllNodeTemplate::no1nodeMuffler, &AllNodeTemplate::no2nodeMuffler, &AllNodeTemplate::no3nodeMuffler}},
 };
 
 bool HasKindComponent(eng::GameObject& object, std::string_view tag) {
-  if (tag == "NodeReflector") return object.GetComponent<NodeReflector>() != nullptr;
-  if (tag == "NodeMuffler") return object.GetComponent<NodeMuffler>() != nullptr;
-  if (tag == "NodeWeaver") return object.GetComponent<NodeWeaver>() != nullptr;
+  if (tag == tags::kNodeReflector) return object.GetComponent<NodeReflector>() != nullptr;
+  if (tag == tags::kNodeMuffler) return object.GetComponent<NodeMuffler>() != nullptr;
+  if (tag == tags::kNodeWeaver) return object.GetComponent<NodeWeaver>() != nullptr;
   return false;
 }
 
@@ -93,6 +200,20 @@ std::vector<std::string> DataNames(const std::string& folder) {
     if (entry.path().extension() == ".json") names.push_back(entry.path().stem().string());
   std::sort(names.begin(), names.end());
   return names;
+}
+
+// Use layer 1 to 3 of a layered node, found the way the game finds them: the first under the
+// root, the deeper ones from the first.
+eng::GameObject* LayerAt(eng::GameObject& root, int layer) {
+  eng::GameObject* first = root.Find(paths::kNodeNo1);
+  if (!first || layer == 1) return first;
+  return first->Find(layer == 2 ? paths::kSecondLayerFromFirst : paths::kThirdLayerFromFirst);
+}
+
+std::string LayerPath(int layer) {
+  const std::string first(paths::kNodeNo1);
+  if (layer == 1) return first;
+  return first + "/" + std::string(layer == 2 ? paths::kSecondLayerFromFirst : paths::kThirdLayerFromFirst);
 }
 
 // Built objects stay outside the world's finds until their hooks run, so lookups walk the trees.
@@ -130,7 +251,7 @@ class DataLint : public ::testing::Test {
     return roots.empty() ? nullptr : roots.front();
   }
 
-  std::vector<eng::GameObject*> BuildScene(const std::string& name) {
+  std::vector<eng::GameObject*> BuildScene(std::string_view name) {
     const auto* specs = world.sceneData().Scene(name);
     if (!specs) {
       ADD_FAILURE() << "scene " << name << " does not load";
@@ -160,11 +281,12 @@ class DataLint : public ::testing::Test {
     return states;
   }
 
-  void ExpectStates(eng::GameObject& object, const std::vector<std::string>& wanted, const std::string& where) {
+  void ExpectStates(eng::GameObject& object, const std::vector<std::string_view>& wanted, const std::string& where) {
     auto* animator = object.GetComponent<eng::Animator>();
     ASSERT_NE(animator, nullptr) << where << " has no Animator";
     const auto states = StatesOf(animator->controller.name);
-    for (const std::string& state : wanted) EXPECT_TRUE(states.count(state)) << where << ": no state \"" << state << "\"";
+    for (std::string_view state : wanted)
+      EXPECT_TRUE(states.count(std::string(state))) << where << ": no state \"" << state << "\"";
   }
 
   void ExpectColoured(eng::GameObject* object, const std::string& where) {
@@ -174,7 +296,7 @@ class DataLint : public ::testing::Test {
 
   // A layer object or an unlimited node: what the node kinds read on it.
   void ExpectSoundParts(eng::GameObject& node, const std::string& where) {
-    EXPECT_TRUE(node.CompareTag("NodeSound")) << where;
+    EXPECT_TRUE(node.CompareTag(tags::kNodeSound)) << where;
     EXPECT_NE(node.GetComponent<eng::Collider>(), nullptr) << where << " has no trigger";
     EXPECT_NE(node.GetComponent<NewTouch>(), nullptr) << where;
     EXPECT_NE(node.GetComponent<NodeSound>(), nullptr) << where;
@@ -189,23 +311,21 @@ class DataLint : public ::testing::Test {
     EXPECT_EQ(descriptor->useTime, 0) << where;
     EXPECT_EQ(descriptor->type, "Normal") << where;
     EXPECT_NE(node.GetComponent<AddPath>(), nullptr) << where << " would not answer the player's ripple";
-    ExpectStates(node, {"Trigger", "Standby", "StandbyFloat"}, where);
-    for (const char* child : {"InNode", "InNodeShadow", "NodeNo1", "NodeNo1Shadow"})
-      ExpectColoured(node.Find(child), where + "/" + child);
+    ExpectStates(node, {states::kTrigger, states::kStandby, states::kStandbyFloat}, where);
+    for (std::string_view child : {paths::kInNode, paths::kInNodeShadow, paths::kNodeNo1, paths::kNodeNo1Shadow})
+      ExpectColoured(node.Find(child), where + "/" + std::string(child));
   }
 
   // The layer objects, their links, colliders and shadows, as the use layers read them.
   void ExpectLayerChain(eng::GameObject& root, int layers, std::string_view tag, const std::string& where) {
-    static const char* const kLayers[] = {"NodeNo1", "NodeNo1/NodeNo2", "NodeNo1/NodeNo2/NodeNo3"};
-    static const char* const kShadows[] = {"NodeNo1Shadow", "NodeNo1Shadow/NodeNo2Shadow",
-                                           "NodeNo1Shadow/NodeNo2Shadow/NodeNo3Shadow"};
     auto* descriptor = root.GetComponent<GetNodeUseTime>();
     ASSERT_NE(descriptor, nullptr) << where;
     EXPECT_EQ(descriptor->useTime, layers) << where;
-    ExpectStates(root, {"Standby", "StandbyFloat", "No1Open", "No2Open", "No3Open"}, where);
+    ExpectStates(root, {states::kStandby, states::kStandbyFloat, states::kNo1Open, states::kNo2Open, states::kNo3Open},
+                 where);
     for (int k = 1; k <= layers; ++k) {
-      const std::string at = where + "/" + kLayers[k - 1];
-      eng::GameObject* layer = root.Find(kLayers[k - 1]);
+      const std::string at = where + "/" + LayerPath(k);
+      eng::GameObject* layer = LayerAt(root, k);
       ASSERT_NE(layer, nullptr) << at << " is missing";
       EXPECT_TRUE(layer->CompareTag(tag)) << at;
       ExpectColoured(layer, at);
@@ -213,8 +333,9 @@ class DataLint : public ::testing::Test {
       auto* trigger = layer->GetComponent<eng::Collider>();
       ASSERT_NE(trigger, nullptr) << at << " has no trigger";
       EXPECT_EQ(trigger->enabled, k == 1) << at << ": only the first layer starts open";
-      ExpectColoured(root.Find(kShadows[k - 1]), where + "/" + kShadows[k - 1]);
-      eng::GameObject* next = k < layers ? root.Find(kLayers[k]) : nullptr;
+      const std::string_view shadow = kLayerShadowPaths[static_cast<std::size_t>(k - 1)];
+      ExpectColoured(root.Find(shadow), where + "/" + std::string(shadow));
+      eng::GameObject* next = k < layers ? LayerAt(root, k + 1) : nullptr;
       if (auto* first = layer->GetComponent<UseTime>()) {
         EXPECT_EQ(first->child.get(), next) << at << ".child";
       }
@@ -223,27 +344,27 @@ class DataLint : public ::testing::Test {
       }
     }
     if (layers < 3) {
-      EXPECT_EQ(root.Find(kLayers[layers]), nullptr) << where << " has more layers than it says";
+      EXPECT_EQ(LayerAt(root, layers + 1), nullptr) << where << " has more layers than it says";
     }
   }
 
   void ExpectLayeredSoundNode(eng::GameObject& root, int layers, const std::string& where) {
-    ExpectLayerChain(root, layers, "NodeSound", where);
+    ExpectLayerChain(root, layers, tags::kNodeSound, where);
     EXPECT_EQ(root.GetComponent<GetNodeUseTime>()->type, "Normal") << where;
-    ExpectStates(root, {"Trigger"}, where);
-    eng::GameObject* layer = &root;
-    for (const char* name : {"NodeNo1", "NodeNo2", "NodeNo3"}) {
-      layer = layer->Find(name);
+    ExpectStates(root, {states::kTrigger}, where);
+    for (int k = 1; k <= 3; ++k) {
+      eng::GameObject* layer = LayerAt(root, k);
       if (!layer) break;
-      ExpectSoundParts(*layer, where + "/" + name);
+      ExpectSoundParts(*layer, where + "/" + LayerPath(k));
     }
   }
 
   // The parts the intro fades in and the rings it switches on, on an unlimited node or on a
   // layered node's first layer and shadow.
   void ExpectIntroParts(eng::GameObject& root, const std::string& where) {
-    for (const char* part : {"NodeNo1", "NodeNo1Shadow", "NodeNo1/FxRingHalo", "NodeNo1/ParRing", "NodeNo1Shadow/ParRingShadow"})
-      ExpectColoured(root.Find(part), where + "/" + part);
+    for (std::string_view part :
+         {paths::kNodeNo1, paths::kNodeNo1Shadow, paths::kBodyHalo, paths::kBodyRing, paths::kShadowRing})
+      ExpectColoured(root.Find(part), where + "/" + std::string(part));
   }
 
   void ExpectUnlimitedKindNode(eng::GameObject& node, const NodeKindParts& kind, const std::string& where) {
@@ -259,7 +380,7 @@ class DataLint : public ::testing::Test {
     if (kind.emits) {
       EXPECT_NE(node.GetComponent<AddPath>(), nullptr) << where << " would emit nothing";
     }
-    ExpectStates(node, {"Trigger", "Standby", "StandbyFloat"}, where);
+    ExpectStates(node, {states::kTrigger, states::kStandby, states::kStandbyFloat}, where);
     ExpectIntroParts(node, where);
   }
 
@@ -267,14 +388,14 @@ class DataLint : public ::testing::Test {
     ExpectLayerChain(root, layers, kind.tag, where);
     EXPECT_EQ(root.GetComponent<GetNodeUseTime>()->type, kind.nodeType) << where;
     ExpectIntroParts(root, where);
-    eng::GameObject* layer = &root;
-    for (const char* name : {"NodeNo1", "NodeNo2", "NodeNo3"}) {
-      layer = layer->Find(name);
+    for (int k = 1; k <= 3; ++k) {
+      eng::GameObject* layer = LayerAt(root, k);
       if (!layer) break;
-      EXPECT_TRUE(HasKindComponent(*layer, kind.tag)) << where << "/" << name << " lacks its kind";
+      const std::string at = where + "/" + LayerPath(k);
+      EXPECT_TRUE(HasKindComponent(*layer, kind.tag)) << at << " lacks its kind";
       // Deeper layers emit at every use anyway: a marker there would emit twice.
       const bool wantsMarker = kind.emits && layer->parent() == &root;
-      EXPECT_EQ(layer->GetComponent<AddPath>() != nullptr, wantsMarker) << where << "/" << name << " path marker";
+      EXPECT_EQ(layer->GetComponent<AddPath>() != nullptr, wantsMarker) << at << " path marker";
     }
   }
 
@@ -287,7 +408,7 @@ class DataLint : public ::testing::Test {
   }
 
   ManagerGame* StartSceneManager() {
-    for (eng::GameObject* root : BuildScene("LevelMain"))
+    for (eng::GameObject* root : BuildScene(scenes::kLevelMain))
       if (auto* manager = root->GetComponent<ManagerGame>()) return manager;
     ADD_FAILURE() << "LevelMain has no ManagerGame";
     return nullptr;
@@ -352,7 +473,7 @@ TEST_F(DataLint, EveryNamedTemplateClipAndControllerExists) {
 }
 
 TEST_F(DataLint, StartSceneCarriesTheManagersTheirObjectsAndTheMask) {
-  const std::vector<eng::GameObject*> roots = BuildScene("LevelMain");
+  const std::vector<eng::GameObject*> roots = BuildScene(scenes::kLevelMain);
   const auto indexOf = [&](auto has) {
     auto it = std::find_if(roots.begin(), roots.end(), has);
     return it == roots.end() ? -1 : static_cast<int>(it - roots.begin());
@@ -375,13 +496,13 @@ TEST_F(DataLint, StartSceneCarriesTheManagersTheirObjectsAndTheMask) {
   const ManagerUI& panels = *roots[static_cast<std::size_t>(ui)]->GetComponent<ManagerUI>();
   EXPECT_FALSE(panels.PanelGamesTemplate.empty());
   EXPECT_FALSE(panels.PanelWinTemplate.empty());
-  const int canvas = indexOf([](eng::GameObject* o) { return o->name() == "Canvas"; });
+  const int canvas = indexOf([](eng::GameObject* o) { return o->name() == objects::kCanvas; });
   ASSERT_GE(canvas, 0) << "the main UI canvas is the object named Canvas";
   EXPECT_NE(roots[static_cast<std::size_t>(canvas)]->GetComponent<eng::Canvas>(), nullptr);
-  const auto masks = Tagged(roots, "Mask");
+  const auto masks = Tagged(roots, tags::kMask);
   ASSERT_EQ(masks.size(), 1u);
   EXPECT_NE(masks.front()->GetComponent<eng::UiImage>(), nullptr);
-  for (const char* tag : {"PerfectMuc", "ClearMuc"}) {
+  for (std::string_view tag : {tags::kPerfectMuc, tags::kClearMuc}) {
     const auto sounds = Tagged(roots, tag);
     ASSERT_EQ(sounds.size(), 1u) << tag;
     EXPECT_NE(sounds.front()->GetComponent<eng::AudioSource>(), nullptr) << tag;
@@ -391,8 +512,8 @@ TEST_F(DataLint, StartSceneCarriesTheManagersTheirObjectsAndTheMask) {
 TEST_F(DataLint, RippleTemplatesGrowFromNothingWithTheirColliderOnTheirEdge) {
   ManagerGame* manager = StartSceneManager();
   ASSERT_NE(manager, nullptr);
-  const std::pair<std::string, const char*> ripples[] = {{manager->perNodeWave.name, "NodeWave"},
-                                                         {manager->perRandWave.name, "RandLumo"}};
+  const std::pair<std::string, std::string_view> ripples[] = {{manager->perNodeWave.name, tags::kNodeWave},
+                                                              {manager->perRandWave.name, tags::kRandLumo}};
   for (const auto& [name, tag] : ripples) {
     eng::GameObject* ripple = BuildTemplate(name);
     ASSERT_NE(ripple, nullptr);
@@ -429,27 +550,28 @@ TEST_F(DataLint, BankTemplateNamesEveryNoteClipAndEveryNodeTemplate) {
   }
   eng::GameObject* registry = BuildTemplate(templates->SceneSetting.name);
   ASSERT_NE(registry, nullptr);
-  EXPECT_TRUE(registry->CompareTag("SceneSetting"));
+  EXPECT_TRUE(registry->CompareTag(tags::kSceneSetting));
   EXPECT_NE(registry->GetComponent<SceneSeting>(), nullptr);
 }
 
 TEST_F(DataLint, InStagePanelHasTheStatesTheGameWaitsFor) {
   eng::GameObject* root = nullptr;
-  for (eng::GameObject* o : BuildScene("LevelMain"))
+  for (eng::GameObject* o : BuildScene(scenes::kLevelMain))
     if (auto* ui = o->GetComponent<ManagerUI>()) root = BuildTemplate(ui->PanelGamesTemplate.name);
   ASSERT_NE(root, nullptr);
-  EXPECT_TRUE(root->CompareTag("PanelGame"));
+  EXPECT_TRUE(root->CompareTag(tags::kPanelGame));
   EXPECT_NE(root->GetComponent<PanelGame>(), nullptr);
-  ExpectStates(*root, {"GameMainIn", "BgSideOut", "BgSideIn", "LoseOut", "ButtonRetry", "ButtonBack"}, "PanelGames");
+  ExpectStates(*root, {"GameMainIn", states::kBgSideOut, "BgSideIn", states::kLoseOut, "ButtonRetry", "ButtonBack"},
+               "PanelGames");
 }
 
 TEST_F(DataLint, EveryStageSceneHasItsRegistryDemonstrationAndWholeNodes) {
-  std::vector<std::string> scenes = ClassicStages();
+  std::vector<std::string> stageScenes = ClassicStages();
   const std::vector<std::string> hidden = HiddenStages();
-  scenes.insert(scenes.end(), hidden.begin(), hidden.end());
-  scenes.push_back("OfficialScene");
-  scenes.push_back("EditorToScenes");
-  for (const std::string& scene : scenes) {
+  stageScenes.insert(stageScenes.end(), hidden.begin(), hidden.end());
+  stageScenes.emplace_back(scenes::kOfficialScene);
+  stageScenes.emplace_back(scenes::kEditorToScenes);
+  for (const std::string& scene : stageScenes) {
     eng::World stage;
     stage.SetDataReader([this](std::string_view path) { return eng::ReadDataFile(folders, path); });
     const auto* specs = stage.sceneData().Scene(scene);
@@ -459,12 +581,12 @@ TEST_F(DataLint, EveryStageSceneHasItsRegistryDemonstrationAndWholeNodes) {
     std::string error;
     const auto roots = stage.sceneData().Build(all, nullptr, error);
     ASSERT_EQ(error, "") << scene;
-    const auto registries = Tagged(roots, "SceneSetting");
+    const auto registries = Tagged(roots, tags::kSceneSetting);
     ASSERT_EQ(registries.size(), 1u) << scene;
     EXPECT_NE(registries.front()->GetComponent<SceneSeting>(), nullptr) << scene;
     EXPECT_NE(registries.front()->GetComponent<NodeAnimationSeting>(), nullptr) << scene;
-    const auto nodes = Tagged(roots, "NodeSound");
-    const bool builtFromText = scene == "OfficialScene" || scene == "EditorToScenes";
+    const auto nodes = Tagged(roots, tags::kNodeSound);
+    const bool builtFromText = scene == scenes::kOfficialScene || scene == scenes::kEditorToScenes;
     EXPECT_EQ(nodes.empty(), builtFromText) << scene;
     for (eng::GameObject* node : nodes) {
       if (node->parent()) {
@@ -481,7 +603,7 @@ TEST_F(DataLint, EveryStageSceneHasItsRegistryDemonstrationAndWholeNodes) {
       EXPECT_EQ(record->rightTimes.size(), record->rightNodeNum.size()) << scene << "/" << node->name();
       // A movable node's place is the anchor named after it.
       if (node->GetComponent<ExtendCanMove>()) {
-        const auto anchors = Tagged(roots, "Anchor");
+        const auto anchors = Tagged(roots, tags::kAnchor);
         const bool held = std::any_of(anchors.begin(), anchors.end(),
                                       [&](eng::GameObject* a) { return a->name() == node->name() + "Anchor"; });
         EXPECT_TRUE(held) << scene << "/" << node->name() << " moves but no anchor holds its place";
@@ -489,7 +611,7 @@ TEST_F(DataLint, EveryStageSceneHasItsRegistryDemonstrationAndWholeNodes) {
     }
     for (const NodeKindParts& kind : kPlacedKinds)
       for (eng::GameObject* piece : Tagged(roots, kind.tag)) ExpectUnlimitedKindNode(*piece, kind, scene + "/" + piece->name());
-    for (eng::GameObject* anchor : Tagged(roots, "Anchor")) {
+    for (eng::GameObject* anchor : Tagged(roots, tags::kAnchor)) {
       EXPECT_NE(anchor->GetComponent<Anchor>(), nullptr) << scene << "/" << anchor->name();
       EXPECT_FLOAT_EQ(anchor->position().z, -1) << scene << "/" << anchor->name() << " is off the nodes' depth";
     }
@@ -541,13 +663,13 @@ TEST_F(DataLint, BankGhostsAndMarkersCarryTheTagsTheCreatorLooksFor) {
   for (const eng::TemplateRef* ghost : {&bank->InterfereNode, &bank->InterfereReflector, &bank->InterfereMuffler}) {
     eng::GameObject* object = BuildTemplate(ghost->name);
     ASSERT_NE(object, nullptr) << ghost->name;
-    EXPECT_TRUE(object->CompareTag("Interfere")) << ghost->name;
+    EXPECT_TRUE(object->CompareTag(tags::kInterfere)) << ghost->name;
     EXPECT_NE(object->GetComponent<CreatorCanMove>(), nullptr) << ghost->name;
     ExpectColoured(object, ghost->name);
   }
   eng::GameObject* answer = BuildTemplate(bank->EditorWave.name);
   ASSERT_NE(answer, nullptr);
-  EXPECT_TRUE(answer->CompareTag("EditorWave"));
+  EXPECT_TRUE(answer->CompareTag(tags::kEditorWave));
   ExpectColoured(answer, bank->EditorWave.name);
   EXPECT_NE(BuildTemplate(bank->Chosed.name), nullptr);
   EXPECT_NE(BuildTemplate(bank->Group.name), nullptr);
@@ -558,27 +680,28 @@ TEST_F(DataLint, BankGhostsAndMarkersCarryTheTagsTheCreatorLooksFor) {
 TEST_F(DataLint, HandPlacedPiecesCarryWhatTheirCodeReads) {
   eng::GameObject* weaver = BuildTemplate("NodeWeaver");
   ASSERT_NE(weaver, nullptr);
-  ExpectUnlimitedKindNode(*weaver, {"weaver", "NodeWeaver", nullptr, true, nullptr, {}}, "NodeWeaver");
+  ExpectUnlimitedKindNode(*weaver, {"weaver", tags::kNodeWeaver, nullptr, true, nullptr, {}}, "NodeWeaver");
 
   eng::GameObject* bad = BuildTemplate("BadNode");
   ASSERT_NE(bad, nullptr);
-  EXPECT_TRUE(bad->CompareTag("BadNode"));
+  EXPECT_TRUE(bad->CompareTag(tags::kBadNode));
   EXPECT_NE(bad->GetComponent<BadNode2>(), nullptr);
   EXPECT_NE(bad->GetComponent<eng::Collider>(), nullptr);
   EXPECT_NE(bad->GetComponent<eng::AudioSource>(), nullptr);
-  ExpectStates(*bad, {"NodeBadTrigger"}, "BadNode");
-  for (const char* part : {"NodeNo1", "NodeNo1Shadow"}) ExpectColoured(bad->Find(part), std::string("BadNode/") + part);
+  ExpectStates(*bad, {states::kNodeBadTrigger}, "BadNode");
+  for (std::string_view part : {paths::kNodeNo1, paths::kNodeNo1Shadow})
+    ExpectColoured(bad->Find(part), "BadNode/" + std::string(part));
 
   eng::GameObject* anchor = BuildTemplate("Anchor");
   ASSERT_NE(anchor, nullptr);
-  EXPECT_TRUE(anchor->CompareTag("Anchor"));
+  EXPECT_TRUE(anchor->CompareTag(tags::kAnchor));
   EXPECT_NE(anchor->GetComponent<Anchor>(), nullptr);
   EXPECT_NE(anchor->GetComponent<eng::Collider>(), nullptr) << "an anchor's reach is its trigger";
   EXPECT_FLOAT_EQ(anchor->localPosition().z, -1) << "anchors pull in 3-D: they sit at the nodes' depth";
 
   eng::GameObject* ring = BuildTemplate("CanMoveWave");
   ASSERT_NE(ring, nullptr);
-  EXPECT_TRUE(ring->CompareTag("CanMoveWave"));
+  EXPECT_TRUE(ring->CompareTag(tags::kCanMoveWave));
   auto* grow = ring->GetComponent<CanMoveWave>();
   ASSERT_NE(grow, nullptr);
   EXPECT_GT(grow->scaleSpeed, 0);
@@ -590,12 +713,14 @@ TEST_F(DataLint, HandPlacedPiecesCarryWhatTheirCodeReads) {
 }
 
 TEST_F(DataLint, StartSceneCarriesTheMusicLoopsAndTheMenuSounds) {
-  const std::vector<eng::GameObject*> roots = BuildScene("LevelMain");
+  const std::vector<eng::GameObject*> roots = BuildScene(scenes::kLevelMain);
   auto music = std::find_if(roots.begin(), roots.end(), [](eng::GameObject* o) { return o->GetComponent<MusicManager>(); });
   ASSERT_NE(music, roots.end()) << "LevelMain has no music";
   EXPECT_NE((*music)->GetComponent<DontDestory>(), nullptr) << "the music plays across loads";
-  const std::pair<const char*, const char*> loops[] = {
-      {"BG1", "MenuMusic"}, {"BG1/Pad1", "MenuPad"}, {"BG2", "PlayMusic"}, {"BG2/Pad2", "PlayPad"}};
+  const std::pair<std::string_view, const char*> loops[] = {{paths::kMenuLoop, "MenuMusic"},
+                                                            {paths::kMenuPad, "MenuPad"},
+                                                            {paths::kPlayLoop, "PlayMusic"},
+                                                            {paths::kPlayPad, "PlayPad"}};
   for (const auto& [path, clip] : loops) {
     eng::GameObject* layer = (*music)->Find(path);
     ASSERT_NE(layer, nullptr) << path;
@@ -605,7 +730,8 @@ TEST_F(DataLint, StartSceneCarriesTheMusicLoopsAndTheMenuSounds) {
     EXPECT_TRUE(source->loop && source->playOnActivate) << path;
     EXPECT_GT(source->volume, 0) << path << ": the fades rise to this volume";
   }
-  const std::pair<const char*, const char*> sounds[] = {{"SelectMuc", "Select"}, {"EnterMuc", "Enter"}, {"ExitMuc", "Exit"}};
+  const std::pair<std::string_view, const char*> sounds[] = {
+      {tags::kSelectMuc, "Select"}, {tags::kEnterMuc, "Enter"}, {tags::kExitMuc, "Exit"}};
   for (const auto& [tag, clip] : sounds) {
     const auto tagged = Tagged(roots, tag);
     ASSERT_EQ(tagged.size(), 1u) << tag;
@@ -640,3 +766,5 @@ TEST_F(DataLint, RippleAnimationsLeaveTheRippleColourToTheMuffler) {
 }
 
 }  // namespace
+
+}  // namespace game

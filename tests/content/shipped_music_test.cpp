@@ -7,6 +7,8 @@
 #include "platform/world.h"
 #include "support/shipped_game.h"
 
+namespace game {
+
 namespace {
 
 eng::AudioSource* LoopAt(eng::World& world, const char* path) {
@@ -37,3 +39,5 @@ TEST(ShippedMusic, PlayLoopsComeUpInAStage) {
 }
 
 }  // namespace
+
+}  // namespace game

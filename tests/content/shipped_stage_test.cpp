@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "core/corner_zones.h"
+#include "core/data_names.h"
 #include "core/extend_can_move.h"
 #include "core/manager_game.h"
 #include "core/new_touch.h"
@@ -21,6 +22,8 @@
 #include "platform/world.h"
 #include "support/shipped_game.h"
 #include "ui/manager_ui.h"
+
+namespace game {
 
 namespace {
 
@@ -109,7 +112,7 @@ class ShippedStageTest : public ::testing::TestWithParam<ShippedStage> {
       // START, and the end of every drag, let go of the pick a moment later: a drag begun
       // before then stops.
       game.run.AdvanceSeconds(0.1);
-      game.Drag(node->position(), place);
+      game.run.DragFromTo(node->position(), place);
       EXPECT_NEAR(node->position().x, place.x, 1e-4) << node->name() << " did not reach its place";
       EXPECT_NEAR(node->position().y, place.y, 1e-4) << node->name() << " did not reach its place";
     }
@@ -137,7 +140,7 @@ TEST_P(ShippedStageTest, DemonstrationSoundsTheMelodyOnTheBeatThenStarts) {
 TEST_P(ShippedStageTest, AnswerWinsWithThreeStars) {
   ASSERT_TRUE(game.RunUntilStage(GameStage::START, kLongestListen));
   ASSERT_NO_FATAL_FAILURE(MoveMovableNodes());
-  game.PressAndRelease(registry->preferPoint);
+  game.run.TapAt(registry->preferPoint);
   ASSERT_TRUE(game.manager().isPutWave);
   ASSERT_TRUE(game.RunUntilStage(GameStage::END, kLongestAttempt));
   EXPECT_TRUE(game.manager().gameIsWin);
@@ -149,7 +152,7 @@ TEST_P(ShippedStageTest, AnswerWinsWithThreeStars) {
 
 TEST_P(ShippedStageTest, ReleaseFarFromTheAnswerLosesAndTheStageRestartsItself) {
   ASSERT_TRUE(game.RunUntilStage(GameStage::START, kLongestListen));
-  game.PressAndRelease(FarFromTheAnswer());
+  game.run.TapAt(FarFromTheAnswer());
   ASSERT_TRUE(game.manager().isPutWave);
   ASSERT_TRUE(game.RunUntilStage(GameStage::END, kLongestAttempt));
   EXPECT_FALSE(game.manager().gameIsWin);
@@ -157,7 +160,7 @@ TEST_P(ShippedStageTest, ReleaseFarFromTheAnswerLosesAndTheStageRestartsItself) 
   ASSERT_TRUE(game.RunUntilStage(GameStage::START, 3)) << "the lose sequence restarts the stage";
   EXPECT_EQ(game.manager().failCount, 1);
   EXPECT_FALSE(game.manager().isPutWave);
-  EXPECT_EQ(game.world().FindWithTag("NodeWave"), nullptr);
+  EXPECT_EQ(game.world().FindWithTag(tags::kNodeWave), nullptr);
   for (const eng::ObjectRef& node : registry->allNode) EXPECT_TRUE(node->GetComponent<NewTouch>()->getTriggerTime.empty());
 }
 
@@ -197,7 +200,7 @@ class MuffledStageTest : public ShippedStageTest {
         const bool inView = std::fabs(p.x) < corner.x - 1 && std::fabs(p.y) < corner.y - 1;
         const bool inCorner = p.y > corner.y - 3 && (p.x > corner.x - 7 || p.x < -(corner.x - 6));
         const bool clear = std::none_of(objects.begin(), objects.end(), [&](const auto& o) {
-          const bool piece = o->CompareTag("NodeSound") || o->CompareTag("Anchor");
+          const bool piece = o->CompareTag(tags::kNodeSound) || o->CompareTag(tags::kAnchor);
           return piece && std::hypot(o->position().x - p.x, o->position().y - p.y) < 1.2f;
         });
         if (inView && !inCorner && clear) return p;
@@ -210,15 +213,15 @@ class MuffledStageTest : public ShippedStageTest {
 TEST_P(MuffledStageTest, RippleMuffledBeforeTheMelodyEndsLoses) {
   ASSERT_TRUE(game.RunUntilStage(GameStage::START, kLongestListen));
   ASSERT_NO_FATAL_FAILURE(MoveMovableNodes());
-  eng::GameObject* muffler = game.world().FindWithTag("NodeMuffler");
+  eng::GameObject* muffler = game.world().FindWithTag(tags::kNodeMuffler);
   ASSERT_NE(muffler, nullptr);
   const auto press = BesideTheMuffler(*muffler);
   ASSERT_TRUE(press) << "no playable point beside the muffler";
-  game.PressAndRelease(*press);
+  game.run.TapAt(*press);
   ASSERT_TRUE(game.manager().isPutWave);
   bool muffled = false;
   ASSERT_TRUE(game.run.StepUntil([&] {
-    for (eng::GameObject* ripple : game.world().FindAllWithTag("NodeWave"))
+    for (eng::GameObject* ripple : game.world().FindAllWithTag(tags::kNodeWave))
       if (ripple->GetComponent<NodeWave>()->isTouchMuffler) muffled = true;
     return game.manager().GetGameStage() == GameStage::END;
   }, kLongestAttempt));
@@ -231,3 +234,5 @@ INSTANTIATE_TEST_SUITE_P(Shipped, MuffledStageTest, ::testing::ValuesIn(content_
                          [](const ::testing::TestParamInfo<ShippedStage>& info) { return info.param.name; });
 
 }  // namespace
+
+}  // namespace game

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/data_names.h"
 #include "core/node_sound.h"
 #include "core/scene_seting.h"
 #include "platform/object.h"
@@ -7,6 +8,8 @@
 #include "platform/physics/sphere_collider.h"
 #include "platform/world.h"
 #include "support/stage_fixture.h"
+
+namespace game {
 
 namespace {
 
@@ -21,31 +24,31 @@ struct Armed {
     game.manager().SetGameStage(GameStage::START);
     game.run.StepFrames(2);
   }
-  bool RipplePlaced() { return game.world().FindWithTag("NodeWave") != nullptr; }
+  bool RipplePlaced() { return game.world().FindWithTag(tags::kNodeWave) != nullptr; }
   NodeSound* Sound(const char* name) { return game.world().FindByName(name)->GetComponent<NodeSound>(); }
   GameHarness game;
 };
 
 TEST(Attempt, APressInACornerZoneDisarmsUntilTheNextPress) {
   Armed stage({{"A", {2, 0, 0}, {0}, {1}}});
-  stage.game.Release({7.5f, 4.5f, 0});  // top right
+  stage.game.run.TapAt({7.5f, 4.5f, 0});  // top right
   EXPECT_FALSE(stage.RipplePlaced());
-  stage.game.Release({-7.5f, 4.5f, 0});  // top left
+  stage.game.run.TapAt({-7.5f, 4.5f, 0});  // top left
   EXPECT_FALSE(stage.RipplePlaced());
-  stage.game.Release({0, -2, 0});
+  stage.game.run.TapAt({0, -2, 0});
   EXPECT_TRUE(stage.RipplePlaced());
-  stage.game.Release({0, -3, 0});
-  EXPECT_EQ(stage.game.world().FindAllWithTag("NodeWave").size(), 1u) << "one ripple per attempt";
+  stage.game.run.TapAt({0, -3, 0});
+  EXPECT_EQ(stage.game.world().FindAllWithTag(tags::kNodeWave).size(), 1u) << "one ripple per attempt";
 }
 
 TEST(Attempt, APressOnANodePlacesNoRippleUntilInputIsRearmed) {
   Armed stage({{"A", {2, 0, 0}, {0}, {1}}});
-  stage.game.Release({2, 0, 0});
+  stage.game.run.TapAt({2, 0, 0});
   EXPECT_FALSE(stage.RipplePlaced());
   EXPECT_TRUE(stage.game.manager().picked);
   stage.game.run.AdvanceSeconds(0.03);
   EXPECT_FALSE(stage.game.manager().picked);
-  stage.game.Release({-2, 0, 0});
+  stage.game.run.TapAt({-2, 0, 0});
   EXPECT_TRUE(stage.RipplePlaced());
 }
 
@@ -98,3 +101,5 @@ TEST(Registry, CorrectPointSnapsWithinTheRadiusInThreeDimensions) {
 }
 
 }  // namespace
+
+}  // namespace game

@@ -8,6 +8,8 @@
 #include "platform/physics/collider.h"
 #include "support/kind_stage.h"
 
+namespace game {
+
 namespace {
 
 using core_test::Kind;
@@ -57,7 +59,7 @@ TEST(BadNode, SoundsOncePerAttempt) {
   KindStage s({BadNode(), core_test::Note("A", {3, 0, 0}, {0, 1}, {1, 2})});
   s.SetStage(GameStage::START);
   s.game.run.AdvanceSeconds(0.1);
-  s.game.Release({0, 0, 0});
+  s.game.run.TapAt({0, 0, 0});
   s.game.run.AdvanceSeconds(0.1);
   s.game.world().Instantiate("Ripple", eng::Vec3{0, 0, 0});
   ASSERT_TRUE(s.game.RunUntilStage(GameStage::END, 4));
@@ -66,9 +68,11 @@ TEST(BadNode, SoundsOncePerAttempt) {
   ASSERT_TRUE(s.game.RunUntilStage(GameStage::START, 3)) << "the lose sequence restarts the attempt";
   EXPECT_TRUE(TriggerOf(*s.At("Bad"))->enabled);
   s.game.run.AdvanceSeconds(0.1);
-  s.game.Release({0, 0, 0});
+  s.game.run.TapAt({0, 0, 0});
   s.game.run.AdvanceSeconds(1);
   EXPECT_EQ(BadSounds(s), 2);
 }
 
 }  // namespace
+
+}  // namespace game

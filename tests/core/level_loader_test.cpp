@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/data_names.h"
 #include "core/extend_can_move.h"
 #include "core/new_touch.h"
 #include "core/node_t.h"
@@ -8,6 +9,8 @@
 #include "platform/sound/audio_source.h"
 #include "platform/world.h"
 #include "support/stage_fixture.h"
+
+namespace game {
 
 namespace {
 
@@ -24,7 +27,7 @@ TEST(LevelLoader, APastedLevelIsBuiltWhenItsSceneLoads) {
   GameHarness game;
   game.StartGame();
   ASSERT_TRUE(LevelLoader()->LoadSceneJson(kPasted));
-  game.Enter("EditorToScenes");
+  game.Enter(scenes::kEditorToScenes);
   EXPECT_EQ(game.manager().GetGameStage(), GameStage::LISTEN);
   SceneSeting* registry = SceneSeting::Instance();
   ASSERT_NE(registry, nullptr);
@@ -72,3 +75,5 @@ TEST(LevelLoader, ChallengeKeysComeFromTheResource) {
 }
 
 }  // namespace
+
+}  // namespace game

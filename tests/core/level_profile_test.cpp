@@ -8,6 +8,8 @@
 #include "platform/sound/audio_source.h"
 #include "platform/world.h"
 
+namespace game {
+
 namespace {
 
 // A movable one-layer sound node at (1, 2) whose ghost stands at (4, 5).
@@ -71,3 +73,5 @@ TEST(LevelProfile, OnlyNodeRootsOfAKnownKindAreWritten) {
 }
 
 }  // namespace
+
+}  // namespace game

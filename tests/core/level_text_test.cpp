@@ -5,6 +5,8 @@
 #include "core/level_writer.h"
 #include "core/play_level.h"
 
+namespace game {
+
 namespace {
 
 const char* const kExport =
@@ -188,3 +190,5 @@ TEST(ChallengeLevels, KeysCountAndLookUp) {
 }
 
 }  // namespace
+
+}  // namespace game

@@ -8,6 +8,8 @@
 #include "support/kind_stage.h"
 #include "ui/panel_game.h"
 
+namespace game {
+
 namespace {
 
 using core_test::Kind;
@@ -213,3 +215,5 @@ TEST(Anchors, AnAnchorHoldingANodeKeepsAnotherOffIt) {
 }
 
 }  // namespace
+
+}  // namespace game

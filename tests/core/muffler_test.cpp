@@ -8,6 +8,8 @@
 #include "platform/targets.h"
 #include "support/kind_stage.h"
 
+namespace game {
+
 namespace {
 
 using core_test::Kind;
@@ -72,7 +74,7 @@ TEST(Muffler, AStageIsLostWhenTheRippleIsMuffledBeforeTheMelodyEnds) {
                {"M", Kind::Muffler, {3, 0, 0}}});
   s.SetStage(GameStage::START);
   s.game.run.AdvanceSeconds(0.1);
-  s.game.Release({0, 0, 0});
+  s.game.run.TapAt({0, 0, 0});
   ASSERT_TRUE(s.game.RunUntilStage(GameStage::END, 4));
   EXPECT_FALSE(s.game.manager().gameIsWin);
   EXPECT_EQ(s.game.manager().failCount, 1);
@@ -102,3 +104,5 @@ TEST(Muffler, TheIntroFadeWaitsLongerWhenTheStageHasIntroTexts) {
 }
 
 }  // namespace
+
+}  // namespace game

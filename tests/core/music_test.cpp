@@ -8,6 +8,8 @@
 #include "support/stage_fixture.h"
 #include "ui/manager_ui.h"
 
+namespace game {
+
 namespace {
 
 using core_test::GameHarness;
@@ -113,3 +115,5 @@ TEST_F(Music, TheTitlesWelcomeStateStartsTheMenuMusic) {
 }
 
 }  // namespace
+
+}  // namespace game

@@ -13,6 +13,8 @@
 #include "platform/sound/sound_system.h"
 #include "support/stage_fixture.h"
 
+namespace game {
+
 namespace {
 
 TEST(GameSounds, TheSoundSetHoldsEveryNoteOfTheBankAndTheMusic) {
@@ -55,3 +57,5 @@ TEST(NoteBank, ANoteNameSelectsItsClipWrittenExactly) {
 }
 
 }  // namespace
+
+}  // namespace game

@@ -9,6 +9,8 @@
 #include "platform/physics/sphere_collider.h"
 #include "platform/world.h"
 
+namespace game {
+
 namespace {
 
 using eng::GameObject;
@@ -130,3 +132,5 @@ TEST(Numbering, DeeperLayersCountOnTheFirstLayerButNotForTheRippleThatOpenedThem
 }
 
 }  // namespace
+
+}  // namespace game

@@ -10,6 +10,8 @@
 #include "core/progress_writer.h"
 #include "platform/storage/preferences.h"
 
+namespace game {
+
 namespace {
 
 using progress::StageLists;
@@ -266,3 +268,5 @@ TEST(ProgressText, ClearingKeepsTheGuestCopyAndAFreshStartOpensOneOfEach) {
 }
 
 }  // namespace
+
+}  // namespace game

@@ -20,6 +20,8 @@
 
 extern char** environ;
 
+namespace game {
+
 namespace {
 
 constexpr const char* kTestName = "ProgressUnderKill.AWinShownSurvivesAKillAtAnyMoment";
@@ -120,3 +122,5 @@ TEST(ProgressUnderKill, AWinShownSurvivesAKillAtAnyMoment) {
 }
 
 }  // namespace
+
+}  // namespace game

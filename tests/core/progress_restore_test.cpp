@@ -10,6 +10,8 @@
 #include "platform/services.h"
 #include "support/stage_fixture.h"
 
+namespace game {
+
 namespace {
 
 using core_test::GameHarness;
@@ -135,3 +137,5 @@ TEST_F(Restore, ClearLoadIsAFreshStart) {
 }
 
 }  // namespace
+
+}  // namespace game

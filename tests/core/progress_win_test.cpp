@@ -12,6 +12,8 @@
 #include "support/level_list.h"
 #include "ui/level_list_filler.h"
 
+namespace game {
+
 namespace {
 
 using core_test::GameHarness;
@@ -128,3 +130,5 @@ TEST(WinProgressLists, TheWonStagesListOpensItsNextStage) {
 }
 
 }  // namespace
+
+}  // namespace game

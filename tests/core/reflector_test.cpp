@@ -11,6 +11,8 @@
 #include "platform/physics/collider.h"
 #include "support/kind_stage.h"
 
+namespace game {
+
 namespace {
 
 using core_test::Kind;
@@ -187,7 +189,7 @@ TEST(Reflector, AReflectedRippleReachingTheMarkedNodeWins) {
   KindStage s({{"R", Kind::Reflector, {1, 0, 0}}, core_test::Note("B", {1, 3, 0}, {0}, {1})});
   s.SetStage(GameStage::START);
   s.game.run.AdvanceSeconds(0.1);
-  s.game.Release({0, 0, 0});
+  s.game.run.TapAt({0, 0, 0});
   ASSERT_TRUE(s.game.RunUntilStage(GameStage::END, 4));
   EXPECT_TRUE(s.game.manager().gameIsWin);
   EXPECT_EQ(s.game.manager().WinfinalStar, 3);
@@ -197,3 +199,5 @@ TEST(Reflector, AReflectedRippleReachingTheMarkedNodeWins) {
 }
 
 }  // namespace
+
+}  // namespace game

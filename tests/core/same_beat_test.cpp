@@ -2,6 +2,8 @@
 
 #include "core/same_beat.h"
 
+namespace game {
+
 namespace {
 
 struct BeatCase {
@@ -26,3 +28,5 @@ TEST(SameBeat, LayeredWindowIsATenthCappedAtHalf) {
 }
 
 }  // namespace
+
+}  // namespace game

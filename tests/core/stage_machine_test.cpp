@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/data_names.h"
 #include "core/new_touch.h"
 #include "core/node_t.h"
 #include "core/scene_seting.h"
@@ -7,6 +8,8 @@
 #include "platform/world.h"
 #include "support/stage_fixture.h"
 #include "ui/manager_ui.h"
+
+namespace game {
 
 namespace {
 
@@ -80,7 +83,7 @@ TEST(StageMachine, OfficialStagesAreBuiltFromTheChallengeLevels) {
   ManagerGame& manager = game.manager();
   ASSERT_TRUE(LevelLoader()->LoadOfficialSceneJson("h002"));
   manager.SetLevelSceneName("h002");
-  game.Enter("OfficialScene");
+  game.Enter(scenes::kOfficialScene);
   EXPECT_EQ(manager.currentLevelName, "h002");
   EXPECT_EQ(manager.GetGameStage(), GameStage::LISTEN);
   SceneSeting* registry = SceneSeting::Instance();
@@ -94,10 +97,10 @@ TEST(StageMachine, OfficialStagesAreBuiltFromTheChallengeLevels) {
 
 TEST(StageMachine, TheEndlessSceneChangesNoStage) {
   GameHarness game;
-  game.data.Scene("Rand", "[]");
+  game.data.Scene(std::string(scenes::kRand), "[]");
   game.StartGame();
-  game.Enter("Rand");
-  EXPECT_EQ(game.manager().currentLevelName, "Rand");
+  game.Enter(scenes::kRand);
+  EXPECT_EQ(game.manager().currentLevelName, scenes::kRand);
   EXPECT_EQ(game.manager().GetGameStage(), GameStage::MENU);
 }
 
@@ -114,7 +117,9 @@ TEST(StageMachine, RoutinesThatOutliveTheirStageDoNothing) {
   game.run.AdvanceSeconds(4.5);
   EXPECT_EQ(manager.GetGameStage(), GameStage::MAINMENU) << "no lose presentation";
   EXPECT_EQ(manager.failCount, 0);
-  EXPECT_EQ(game.world().FindWithTag("NodeWave"), nullptr) << "no demonstration ripple";
+  EXPECT_EQ(game.world().FindWithTag(tags::kNodeWave), nullptr) << "no demonstration ripple";
 }
 
 }  // namespace
+
+}  // namespace game

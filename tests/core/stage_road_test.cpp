@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/data_names.h"
 #include "core/new_touch.h"
 #include "core/scene_seting.h"
 #include "platform/object.h"
@@ -9,6 +10,8 @@
 #include "platform/world.h"
 #include "support/stage_fixture.h"
 #include "ui/manager_ui.h"
+
+namespace game {
 
 namespace {
 
@@ -52,7 +55,7 @@ TEST_F(StageRoad, DemonstrationSoundsEachNoteAfterTheLeadIn) {
 
 TEST_F(StageRoad, AReleaseAtTheAnswerWinsWithThreeStars) {
   ASSERT_TRUE(game.RunUntilStage(GameStage::START, 8));
-  game.Release({0.4f, 0.3f, 0});  // within the snap radius
+  game.run.TapAt({0.4f, 0.3f, 0});  // within the snap radius
   EXPECT_TRUE(game.manager().isPutWave);
   EXPECT_EQ(game.manager().WavePosition, (eng::Vec3{0, 0, 0})) << "snapped onto the answer point";
   ASSERT_TRUE(game.RunUntilStage(GameStage::END, 4));
@@ -66,7 +69,7 @@ TEST_F(StageRoad, AReleaseAtTheAnswerWinsWithThreeStars) {
 
 TEST_F(StageRoad, AFarReleaseLosesAndTheStageRestartsItself) {
   ASSERT_TRUE(game.RunUntilStage(GameStage::START, 8));
-  game.Release({5, 0, 0});
+  game.run.TapAt({5, 0, 0});
   ASSERT_TRUE(game.RunUntilStage(GameStage::END, 4));
   EXPECT_FALSE(game.manager().gameIsWin);
   EXPECT_EQ(ManagerUI::Instance()->GetPanelWin(), nullptr);
@@ -75,14 +78,16 @@ TEST_F(StageRoad, AFarReleaseLosesAndTheStageRestartsItself) {
   EXPECT_TRUE(game.manager().isFirstLost);
   EXPECT_TRUE(Record("Near")->getTriggerTime.empty());
   EXPECT_TRUE(Record("Far")->nodeNum.empty());
-  EXPECT_EQ(game.world().FindWithTag("NodeWave"), nullptr) << "the running ripples are gone";
+  EXPECT_EQ(game.world().FindWithTag(tags::kNodeWave), nullptr) << "the running ripples are gone";
   EXPECT_FLOAT_EQ(game.world().FindByName("Near")->GetComponent<eng::SphereCollider>()->radius, 0.6f);
   EXPECT_FALSE(game.manager().isPutWave);
 
   game.run.AdvanceSeconds(0.1);
-  game.Release({0, 0, 0});
+  game.run.TapAt({0, 0, 0});
   ASSERT_TRUE(game.RunUntilStage(GameStage::END, 4));
   EXPECT_TRUE(game.manager().gameIsWin);
 }
 
 }  // namespace
+
+}  // namespace game

@@ -4,6 +4,8 @@
 
 #include "core/startup_rules.h"
 
+namespace game {
+
 namespace {
 
 TEST(StartupRules, LanguageFollowsTheSystem) {
@@ -54,3 +56,5 @@ TEST(StartupRules, OpenLevelCount) {
 }
 
 }  // namespace
+
+}  // namespace game

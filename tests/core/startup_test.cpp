@@ -5,6 +5,8 @@
 #include "platform/services.h"
 #include "support/stage_fixture.h"
 
+namespace game {
+
 namespace {
 
 using core_test::GameHarness;
@@ -71,3 +73,5 @@ TEST(StartUp, OpenLevelCountsOpenTheStageAfterTheLastWon) {
 }
 
 }  // namespace
+
+}  // namespace game

@@ -10,6 +10,8 @@
 #include "platform/ui/ui_rect.h"
 #include "support/kind_stage.h"
 
+namespace game {
+
 namespace {
 
 using core_test::Kind;
@@ -155,3 +157,5 @@ TEST(UseLayerLabel, KeepsTheCountItReadAtTheStart) {
 }
 
 }  // namespace
+
+}  // namespace game

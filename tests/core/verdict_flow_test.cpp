@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/data_names.h"
 #include "core/new_touch.h"
 #include "core/scene_seting.h"
 #include "endless/rand_mod.h"
@@ -7,6 +8,8 @@
 #include "platform/services.h"
 #include "platform/world.h"
 #include "support/stage_fixture.h"
+
+namespace game {
 
 namespace {
 
@@ -31,10 +34,10 @@ TEST(VerdictFlow, EndlessWinsGrowTheNodeCount) {
   };
   for (const auto& c : cases) {
     GameHarness game;
-    game.AddStageScene("Rand", {{"A", {2, 0, 0}, {0}, {1}}}, 1, false,
+    game.AddStageScene(std::string(scenes::kRand), {{"A", {2, 0, 0}, {0}, {1}}}, 1, false,
                        R"({"name": "Generator", "components": [{"type": "RandMod"}]})");
     game.StartGame();
-    game.Enter("Rand");
+    game.Enter(scenes::kRand);
     game.run.StepFrames(1);
     ManagerGame& manager = game.manager();
     manager.nodeCount = c.nodeCount;
@@ -86,3 +89,5 @@ TEST(VerdictFlow, JudgeResetsTheAttemptAndPresentsAfterItsWait) {
 }
 
 }  // namespace
+
+}  // namespace game

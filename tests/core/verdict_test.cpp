@@ -3,6 +3,8 @@
 #include "core/time_tolerance.h"
 #include "core/verdict.h"
 
+namespace game {
+
 namespace {
 
 struct ToleranceCase {
@@ -106,3 +108,5 @@ TEST(Verdict, LogLineJoinsItsPartsWithoutSpaces) {
 }
 
 }  // namespace
+
+}  // namespace game

@@ -6,6 +6,8 @@
 #include "core/ripple_emission.h"
 #include "support/kind_stage.h"
 
+namespace game {
+
 namespace {
 
 using core_test::Kind;
@@ -87,3 +89,5 @@ TEST(Weaver, ASecondWeaverLayerIgnoresWhatReachedOrLeftTheLayerAbove) {
 }
 
 }  // namespace
+
+}  // namespace game

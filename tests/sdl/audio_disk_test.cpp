@@ -63,15 +63,15 @@ TEST(AudioDisk, NotesSoundOnTimeAndInTuneThroughTheDevice) {
   setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
 
   ClipBank bank;
-  QueueGameSounds(bank);
+  game::QueueGameSounds(bank);
   const std::vector<ScheduledNote> notes = {{36, 0.1013}, {45, 0.6071}, {57, 1.1129}, {60, 1.6187},
                                             {64, 2.1245}, {69, 2.6303}, {72, 3.1361}};
   Mixer mixer(kRate, kLatency);
   SdlAudioDevice device(mixer);
   ASSERT_TRUE(device.Open(0));
   for (size_t i = 0; i < notes.size(); ++i) {
-    auto clip = bank.Find(NoteName(notes[i].midi));
-    ASSERT_TRUE(clip) << NoteName(notes[i].midi);
+    auto clip = bank.Find(game::NoteName(notes[i].midi));
+    ASSERT_TRUE(clip) << game::NoteName(notes[i].midi);
     VoiceId voice = mixer.NewVoiceId();
     ASSERT_TRUE(mixer.Start({voice, clip, 0.8f, false, notes[i].stamp}));
     // Each note is stopped shortly before the next, so onsets and pitches are measured clean.
@@ -100,7 +100,7 @@ TEST(AudioDisk, NotesSoundOnTimeAndInTuneThroughTheDevice) {
   std::vector<std::int64_t> heard = OnsetsAfterSilence(left);
   ASSERT_EQ(heard.size(), notes.size());
   for (size_t i = 0; i < notes.size(); ++i) {
-    SCOPED_TRACE(NoteName(notes[i].midi));
+    SCOPED_TRACE(game::NoteName(notes[i].midi));
     double due = (notes[i].stamp + kLatency) * kRate;
     EXPECT_LE(std::fabs(static_cast<double>(heard[i]) - due), kRate * 0.001) << heard[i] << " vs " << due;
     auto from = static_cast<size_t>(heard[i] + kRate / 50);

@@ -11,6 +11,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "core/data_names.h"
 #include "core/level_envelope.h"
 #include "layout.h"
 #include "melody.h"
@@ -28,7 +29,7 @@ namespace fs = std::filesystem;
 // share its order number with it: the same-beat window of one ripple is 0.2 world units.
 constexpr float kSameBeatWindow = 0.2f;
 constexpr float kDefaultWaveSpeed = 3;
-constexpr const char* kBaseScene = "OfficialScene";
+constexpr std::string_view kBaseScene = game::scenes::kOfficialScene;
 constexpr const char* kNodeTemplate = "NodeSound";
 constexpr const char* kOneUseTemplate = "NodeSound1";
 constexpr const char* kRippleTemplate = "NodeWave";
@@ -74,8 +75,8 @@ std::optional<eng::Json> BaseRegistry(const fs::path& dataFolder, std::string& e
   auto scene = ReadJsonFile(dataFolder / "scenes" / (std::string(kBaseScene) + ".json"), error);
   if (!scene) return std::nullopt;
   for (const eng::Json& entry : (*scene)["objects"])
-    if (entry.value("tag", "") == "SceneSetting") return entry;
-  error = std::string(kBaseScene) + " has no object tagged SceneSetting";
+    if (entry.value("tag", "") == game::tags::kSceneSetting) return entry;
+  error = std::string(kBaseScene) + " has no object tagged " + std::string(game::tags::kSceneSetting);
   return std::nullopt;
 }
 
@@ -286,7 +287,7 @@ bool PlanJobs(const std::vector<Melody>& melodies, const std::map<std::string, C
       return Fail(melody.name + ": no chapter \"" + melody.chapter + "\" in the chapters file");
     if (isClassic && !CheckListed(melody, facts, error)) return Fail(error);
     if (!isClassic && melody.speed > 0)
-      return Fail(melody.name + ": challenge levels grow at " + kBaseScene + "'s speed; drop \"speed\"");
+      return Fail(melody.name + ": challenge levels grow at " + std::string(kBaseScene) + "'s speed; drop \"speed\"");
     const float speed = melody.speed > 0 ? melody.speed : baseSpeed;
     Job job{&melody, melody.OnsetSeconds(facts.frameSeconds), {}};
     std::vector<float> distances;
@@ -299,7 +300,7 @@ bool PlanJobs(const std::vector<Melody>& melodies, const std::map<std::string, C
     (isClassic ? classic : challenge).push_back(std::move(job));
   }
   for (std::size_t i = 0; i < challenge.size(); ++i) {
-    const std::string key = ChallengeKey(i + 1);
+    const std::string key = game::ChallengeKey(i + 1);
     if (challenge[i].melody->name != key)
       return Fail(challenge[i].melody->name + ": challenge levels are keyed h001, h002, ... in file order; expected " + key);
   }

@@ -23,7 +23,7 @@ bool ReadNote(const eng::Json& entry, std::size_t index, MelodyNote& out, std::s
   }
   out.note = entry[0].get<std::string>();
   out.beat = entry[1].get<double>();
-  if (!NoteIndex(out.note)) {
+  if (!game::NoteIndex(out.note)) {
     error = at + ": \"" + out.note + "\" is not a note from C2 to C5 (sharps as \"F4#\")";
     return false;
   }

@@ -7,7 +7,7 @@
 namespace stage_maker {
 
 bool Playfield::InCornerZone(eng::Vec2 p, float margin) const {
-  return ::InCornerZone({p.x, p.y, 0}, {topRight.x, topRight.y, 0}, margin);
+  return game::InCornerZone({p.x, p.y, 0}, {topRight.x, topRight.y, 0}, margin);
 }
 
 bool Playfield::Holds(eng::Vec2 p, float margin) const {

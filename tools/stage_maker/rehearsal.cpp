@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/data_names.h"
 #include "core/manager_game.h"
 #include "core/new_touch.h"
 #include "core/node_t.h"
@@ -43,8 +44,6 @@ class ErrorWatch {
   std::string first_;
 };
 
-// The pointer moves this far per frame on a drag.
-constexpr float kDragStep = 0.25f;
 constexpr double kLongestPickRelease = 1;
 constexpr double kStartSettles = 0.1;
 
@@ -52,28 +51,18 @@ constexpr double kStartSettles = 0.1;
 // the pointer place a ripple again. True when a node ends on the place.
 bool Drag(eng::HeadlessRuntime& run, const Move& move) {
   const eng::Vec3 from{move.from.x, move.from.y, 0}, to{move.to.x, move.to.y, 0};
-  const float length = eng::Distance(from, to);
-  const int steps = std::max(1, static_cast<int>(std::ceil(length / kDragStep)));
-  run.PressAt(from);
-  run.StepFrames(1);
-  for (int k = 1; k <= steps; ++k) {
-    const float f = static_cast<float>(k) / static_cast<float>(steps);
-    run.input().MoveTo(run.ScreenOf(from + (to - from) * f));
-    run.StepFrames(1);
-  }
-  run.ReleaseAt(to);
-  run.StepFrames(1);
-  ManagerGame* manager = ManagerGame::Instance();
+  run.DragFromTo(from, to);
+  game::ManagerGame* manager = game::ManagerGame::Instance();
   if (!manager || !run.StepUntil([manager] { return !manager->picked; }, kLongestPickRelease)) return false;
-  SceneSeting* registry = SceneSeting::Instance();
+  game::SceneSeting* registry = game::SceneSeting::Instance();
   if (!registry) return false;
   return std::any_of(registry->allNode.begin(), registry->allNode.end(), [&](const eng::ObjectRef& node) {
     return node && std::hypot(node->position().x - to.x, node->position().y - to.y) < 1e-3f;
   });
 }
 
-bool StageIs(GameStage stage) {
-  ManagerGame* manager = ManagerGame::Instance();
+bool StageIs(game::GameStage stage) {
+  game::ManagerGame* manager = game::ManagerGame::Instance();
   return manager && manager->GetGameStage() == stage;
 }
 
@@ -83,7 +72,7 @@ void AddSilentClips() {
   std::vector<std::string> names;
   {
     eng::ClipBank sounds;  // only asked for the names: dropped before it makes anything much
-    QueueGameSounds(sounds);
+    game::QueueGameSounds(sounds);
     names = sounds.Names();
   }
   for (const std::string& name : names)
@@ -96,12 +85,12 @@ std::optional<GameFacts> Rehearsals::ReadFacts(std::string& error) {
   eng::HeadlessRuntime run;
   eng::Folders folders({}, {}, dataFolder_);
   run.world().SetDataReader([&folders](std::string_view path) { return eng::ReadDataFile(folders, path); });
-  if (!run.world().LoadSceneNow("LevelMain")) {
-    error = "the start scene LevelMain does not load";
+  if (!run.world().LoadSceneNow(game::scenes::kLevelMain)) {
+    error = "the start scene does not load";
     return std::nullopt;
   }
   run.StepFrames(1);
-  ManagerGame* manager = ManagerGame::Instance();
+  game::ManagerGame* manager = game::ManagerGame::Instance();
   eng::Camera* camera = eng::Camera::Main();
   if (!manager || !camera) {
     error = "LevelMain has no game manager or no camera";
@@ -111,7 +100,7 @@ std::optional<GameFacts> Rehearsals::ReadFacts(std::string& error) {
   const eng::Vec3 corner = camera->ViewTopRight();
   facts.field.topRight = {corner.x, corner.y};
   facts.frameSeconds = run.dt();
-  facts.rippleTriggerRadius = SceneSeting::kRippleRadius;
+  facts.rippleTriggerRadius = game::SceneSeting::kRippleRadius;
   facts.chapterScenes = {{"water", manager->waterScenes},
                          {"forest", manager->forestScenes},
                          {"star", manager->starScenes},
@@ -124,31 +113,31 @@ std::optional<GameFacts> Rehearsals::ReadFacts(std::string& error) {
 }
 
 std::optional<Take> Rehearsals::PlayClassic(const std::string& scene, const std::vector<Move>& moves, std::string& error) {
-  return Play([&scene](ManagerGame& manager) {
+  return Play([&scene](game::ManagerGame& manager) {
     manager.LoadScene(scene);
     return true;
   }, moves, error);
 }
 
 std::optional<Take> Rehearsals::PlayChallenge(const std::string& key, std::string& error) {
-  return Play([&key](ManagerGame& manager) {
-    NodeT* loader = LevelLoader();
+  return Play([&key](game::ManagerGame& manager) {
+    game::NodeT* loader = game::LevelLoader();
     if (!loader || !loader->LoadOfficialSceneJson(key)) return false;
     manager.SetLevelSceneName(key);
-    manager.LoadScene("OfficialScene");
+    manager.LoadScene(std::string(game::scenes::kOfficialScene));
     return true;
   }, {}, error);
 }
 
-std::optional<Take> Rehearsals::Play(const std::function<bool(ManagerGame&)>& enter, const std::vector<Move>& moves,
-                                     std::string& error) {
+std::optional<Take> Rehearsals::Play(const std::function<bool(game::ManagerGame&)>& enter,
+                                     const std::vector<Move>& moves, std::string& error) {
   eng::HeadlessRuntime run;
   eng::Folders folders({}, {}, dataFolder_);
   run.world().SetDataReader([this, &folders](std::string_view path) -> std::optional<std::string> {
     if (auto it = overlay_.find(path); it != overlay_.end()) return it->second;
     return eng::ReadDataFile(folders, path);
   });
-  if (!run.world().LoadSceneNow("LevelMain")) {
+  if (!run.world().LoadSceneNow(game::scenes::kLevelMain)) {
     error = "the start scene does not load";
     return std::nullopt;
   }
@@ -160,33 +149,31 @@ std::optional<Take> Rehearsals::Play(const std::function<bool(ManagerGame&)>& en
     error = errors.first().empty() ? why : why + " (" + errors.first() + ")";
     return std::nullopt;
   };
-  ManagerGame* manager = ManagerGame::Instance();
+  game::ManagerGame* manager = game::ManagerGame::Instance();
   if (!manager || !enter(*manager)) return fail("the stage cannot be entered");
   run.StepFrames(1);
-  if (!run.StepUntil([] { return StageIs(GameStage::START); }, kLongestListen))
+  if (!run.StepUntil([] { return StageIs(game::GameStage::START); }, kLongestListen))
     return fail("the demonstration never hands over to START");
-  SceneSeting* registry = SceneSeting::Instance();
+  game::SceneSeting* registry = game::SceneSeting::Instance();
   if (!registry) return fail("the stage has no registry");
   // START lets go of any pick a moment after it begins: a drag begun before then stops.
   if (!moves.empty()) run.AdvanceSeconds(kStartSettles);
   for (const Move& move : moves)
     if (!Drag(run, move)) return fail("a drag did not bring its node to its place");
   const eng::Vec3 answer = registry->preferPoint;
-  run.PressAt(answer);
-  run.StepFrames(1);
-  run.ReleaseAt(answer);
-  run.StepFrames(1);
+  run.TapAt(answer);
   if (!manager->isPutWave) return fail("a release on the answer point placed no ripple");
   if (!run.StepUntil([manager] { return manager->judgeIsOn; }, kLongestAttempt)) return fail("the attempt is never judged");
   Take take;
   take.won = manager->gameIsWin;
   for (const eng::ObjectRef& node : registry->allNode) {
     if (!node) continue;
-    auto* record = node->GetComponent<NewTouch>();
+    auto* record = node->GetComponent<game::NewTouch>();
     if (!record) continue;
     take.nodes.push_back({node->name(), record->getTriggerTime, record->nodeNum});
   }
-  if (!run.StepUntil([] { return StageIs(GameStage::END); }, kLongestAttempt)) return fail("the verdict is never shown");
+  if (!run.StepUntil([] { return StageIs(game::GameStage::END); }, kLongestAttempt))
+    return fail("the verdict is never shown");
   take.stars = manager->WinfinalStar;
   if (!errors.first().empty()) return fail("the stage logged an error");
   return take;

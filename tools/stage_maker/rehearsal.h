@@ -9,7 +9,9 @@
 #include "platform/math.h"
 #include "playfield.h"
 
+namespace game {
 class ManagerGame;
+}
 
 namespace stage_maker {
 
@@ -59,7 +61,7 @@ class Rehearsals {
   std::optional<Take> PlayChallenge(const std::string& key, std::string& error);
 
  private:
-  std::optional<Take> Play(const std::function<bool(ManagerGame&)>& enter, const std::vector<Move>& moves,
+  std::optional<Take> Play(const std::function<bool(game::ManagerGame&)>& enter, const std::vector<Move>& moves,
                            std::string& error);
 
   std::filesystem::path dataFolder_;

@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "core/data_names.h"
 #include "core/level_writer.h"
 #include "json_layout.h"
 #include "platform/component_type.h"
@@ -75,7 +76,7 @@ eng::Json NodeEntry(const StageNode& node, const std::string& name, const Chapte
   eng::Json copy = nodeTemplate;
   RenameRoot(copy, copy.value("name", ""), name);
   for (const auto& [path, rgb] : look.colours) Recolour(copy, path, rgb);
-  eng::Json* sound = node.oneUse ? ChildAt(copy, "NodeNo1") : &copy;
+  eng::Json* sound = node.oneUse ? ChildAt(copy, game::paths::kNodeNo1) : &copy;
   if (eng::Json* record = sound ? ComponentOf(*sound, "NewTouch") : nullptr) {
     eng::Json times = eng::Json::array();
     for (float t : node.rightTimes) times.push_back(ShortFloat(t));
@@ -169,24 +170,24 @@ std::string WriteStageScene(const StagePlan& plan, const ChapterLook& look, cons
 std::string WriteChallengeLevels(const std::vector<std::pair<std::string, StagePlan>>& levels) {
   eng::Json resource = eng::Json::object();
   for (const auto& [key, plan] : levels) {
-    std::vector<LightOut> lights;
+    std::vector<game::LightOut> lights;
     for (const StageNode& node : plan.nodes) {
-      LightOut light;
+      game::LightOut light;
       light.x = node.at.x;
       light.y = node.at.y;
       light.note = node.note;
-      light.kind = NodeKind::Sound;
-      light.hits = LightOut::Hits{node.rightTimes, node.rightNum};
+      light.kind = game::NodeKind::Sound;
+      light.hits = game::LightOut::Hits{node.rightTimes, node.rightNum};
       lights.push_back(std::move(light));
     }
-    AnswerOut answer;
+    game::AnswerOut answer;
     answer.x = plan.answer.x;
     answer.y = plan.answer.y;
     answer.degree = plan.degree;
     eng::Json text;
     std::string error;
     // The writer's own text, read back so the levels sit side by side in one resource.
-    if (eng::ParseJson(WriteLevelText(lights, answer), text, error)) resource[key] = text["stage1"];
+    if (eng::ParseJson(game::WriteLevelText(lights, answer), text, error)) resource[key] = text["stage1"];
   }
   return LayoutJson(resource);
 }

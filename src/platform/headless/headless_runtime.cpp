@@ -1,5 +1,6 @@
 #include "platform/headless/headless_runtime.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/engine_systems.h"
@@ -69,6 +70,18 @@ void HeadlessRuntime::TapAt(Vec3 worldPoint) {
   PressAt(worldPoint);
   StepFrames(1);
   ReleaseAt(worldPoint);
+  StepFrames(1);
+}
+
+void HeadlessRuntime::DragFromTo(Vec3 from, Vec3 to, float step) {
+  const int steps = std::max(1, static_cast<int>(std::ceil(Distance(from, to) / step)));
+  PressAt(from);
+  StepFrames(1);
+  for (int k = 1; k <= steps; ++k) {
+    input_.MoveTo(ScreenOf(from + (to - from) * (static_cast<float>(k) / static_cast<float>(steps))));
+    StepFrames(1);
+  }
+  ReleaseAt(to);
   StepFrames(1);
 }
 

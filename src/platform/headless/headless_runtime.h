@@ -48,6 +48,12 @@ class HeadlessRuntime {
   void ReleaseAt(Vec3 worldPoint);
   // Press, one frame, release, one frame.
   void TapAt(Vec3 worldPoint);
+  // The pointer moves this far in world units per frame of a drag: slow enough for a dragged
+  // object to follow it over every collider on the way.
+  static constexpr float kDragStep = 0.25f;
+  // Press at `from`, one frame; then one frame per step of at most `step` towards `to`; release
+  // at `to`, one frame.
+  void DragFromTo(Vec3 from, Vec3 to, float step = kDragStep);
   // Presses and releases at the centre of a UI element found by path; false when it is absent
   // or has no screen rect.
   bool ClickUi(std::string_view path);

@@ -1,14 +1,15 @@
 #include "support/shipped_game.h"
 
 #include <algorithm>
-#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <stdexcept>
 
 #include <gtest/gtest.h>
 
+#include "core/data_names.h"
 #include "core/game_sounds.h"
 #include "core/manager_game.h"
 #include "core/node_t.h"
@@ -17,6 +18,8 @@
 #include "platform/log.h"
 #include "platform/services.h"
 #include "platform/sound/sound_system.h"
+
+namespace game {
 
 namespace content_test {
 namespace {
@@ -76,7 +79,8 @@ std::vector<ShippedStage> ShippedStagesWithMufflers() {
     const eng::Json scene = ReadDataJson("scenes/" + stage.name + ".json");
     if (!scene.is_object() || !scene.contains("objects") || !scene["objects"].is_array()) continue;
     const bool muffled = std::any_of(scene["objects"].begin(), scene["objects"].end(), [](const eng::Json& entry) {
-      return entry.is_object() && (entry.value("template", "") == "NodeMuffler" || entry.value("tag", "") == "NodeMuffler");
+      return entry.is_object() &&
+             (entry.value("template", "") == "NodeMuffler" || entry.value("tag", "") == tags::kNodeMuffler);
     });
     if (muffled) stages.push_back(stage);
   }
@@ -101,7 +105,7 @@ ShippedGame::~ShippedGame() {
 }
 
 void ShippedGame::Start() {
-  ASSERT_TRUE(run.world().LoadSceneNow("LevelMain"));
+  ASSERT_TRUE(run.world().LoadSceneNow(scenes::kLevelMain));
   run.StepFrames(1);
   // The start-up's complaint that this machine has no native SDK adapter is not the data's.
   watching_ = true;
@@ -113,7 +117,7 @@ void ShippedGame::Enter(const ShippedStage& stage) {
     ASSERT_NE(loader, nullptr);
     ASSERT_TRUE(loader->LoadOfficialSceneJson(stage.name));
     manager().SetLevelSceneName(stage.name);
-    manager().LoadScene("OfficialScene");
+    manager().LoadScene(std::string(scenes::kOfficialScene));
   } else {
     manager().LoadScene(stage.name);
   }
@@ -124,30 +128,15 @@ bool ShippedGame::RunUntilStage(GameStage stage, double maxSeconds) {
   return run.StepUntil([&] { return manager().GetGameStage() == stage; }, maxSeconds);
 }
 
-void ShippedGame::Drag(eng::Vec3 from, eng::Vec3 to) {
-  constexpr float kStep = 0.25f;  // world units per frame
-  const int steps = std::max(1, static_cast<int>(std::ceil(eng::Distance(from, to) / kStep)));
-  run.PressAt(from);
-  run.StepFrames(1);
-  for (int k = 1; k <= steps; ++k) {
-    run.input().MoveTo(run.ScreenOf(from + (to - from) * (static_cast<float>(k) / static_cast<float>(steps))));
-    run.StepFrames(1);
-  }
-  run.ReleaseAt(to);
-  run.StepFrames(1);
-}
-
-void ShippedGame::PressAndRelease(eng::Vec3 at) {
-  run.PressAt(at);
-  run.StepFrames(1);
-  run.ReleaseAt(at);
-  run.StepFrames(1);
-}
-
 ManagerGame& ShippedGame::manager() {
   ManagerGame* manager = ManagerGame::Instance();
-  EXPECT_NE(manager, nullptr);
+  // An accessor cannot return after a fatal failure: the assertion is recorded in a void
+  // helper, and the exception ends the test instead of a null dereference.
+  [manager] { ASSERT_NE(manager, nullptr) << "no game manager: the start scene is not up"; }();
+  if (!manager) throw std::logic_error("no game manager");
   return *manager;
 }
 
 }  // namespace content_test
+
+}  // namespace game

@@ -7,6 +7,8 @@
 #include "platform/headless/headless_runtime.h"
 #include "platform/math.h"
 
+namespace game {
+
 class ManagerGame;
 
 namespace content_test {
@@ -42,11 +44,7 @@ class ShippedGame {
   // The player's road into the stage, and the frame of the scene load.
   void Enter(const ShippedStage& stage);
   bool RunUntilStage(GameStage stage, double maxSeconds);
-  // Press, one frame, release, one frame.
-  void PressAndRelease(eng::Vec3 at);
-  // Press, move a little every frame, release at the end, one frame.
-  void Drag(eng::Vec3 from, eng::Vec3 to);
-
+  // The game manager; fails the test (fatally) when there is none.
   ManagerGame& manager();
   eng::World& world() { return run.world(); }
   const std::vector<std::string>& errors() const { return errors_; }
@@ -60,3 +58,5 @@ class ShippedGame {
 };
 
 }  // namespace content_test
+
+}  // namespace game

@@ -3,6 +3,8 @@
 #include "core/node_parts.h"
 #include "platform/physics/collider.h"
 
+namespace game {
+
 namespace core_test {
 
 KindStage::KindStage(const std::vector<NodeSpec>& nodes, const std::string& moreObjects,
@@ -28,3 +30,5 @@ void KindStage::Touch(eng::GameObject& node, eng::GameObject& ripple) {
 }
 
 }  // namespace core_test
+
+}  // namespace game

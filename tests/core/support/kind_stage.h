@@ -9,6 +9,8 @@
 #include "support/node_entries.h"
 #include "support/stage_fixture.h"
 
+namespace game {
+
 namespace core_test {
 
 // A hand-built stage "Stage" of these nodes, entered and past its first frame (game stage
@@ -35,3 +37,5 @@ class KindStage {
 };
 
 }  // namespace core_test
+
+}  // namespace game

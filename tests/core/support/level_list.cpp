@@ -1,7 +1,11 @@
 #include "support/level_list.h"
 
+#include <gtest/gtest.h>
+
 #include "platform/world.h"
 #include "ui/manager_ui.h"
+
+namespace game {
 
 namespace core_test {
 namespace {
@@ -21,6 +25,7 @@ void AddClassicList(GameHarness& game) {
 
 void ShowClassicList(GameHarness& game) {
   ManagerUI* ui = ManagerUI::Instance();
+  ASSERT_NE(ui, nullptr) << "no UI manager: the start scene is not up";
   ui->PanelLevelTemplate = {"Levels"};
   game.manager().SetGameStage(GameStage::LEVEL);
   ui->SetStage(ManagerUI::UIStage::LEVEL);
@@ -34,8 +39,10 @@ bool WinFromList(GameHarness& game, const std::string& stage) {
   game.run.StepFrames(1);
   manager.SetGameStage(GameStage::START);
   game.run.AdvanceSeconds(0.1);
-  game.Release({0, 0, 0});
+  game.run.TapAt({0, 0, 0});
   return game.RunUntilStage(GameStage::END, 4) && manager.gameIsWin;
 }
 
 }  // namespace core_test
+
+}  // namespace game

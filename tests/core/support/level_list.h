@@ -3,6 +3,8 @@
 
 #include "support/stage_fixture.h"
 
+namespace game {
+
 namespace core_test {
 
 // The classic stage list of the harness's stages f1, w1 and w2 (a "Normal" list with its
@@ -15,3 +17,5 @@ void ShowClassicList(GameHarness& game);
 bool WinFromList(GameHarness& game, const std::string& stage);
 
 }  // namespace core_test
+
+}  // namespace game

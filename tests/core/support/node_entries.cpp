@@ -2,6 +2,8 @@
 
 #include "platform/json/json.h"
 
+namespace game {
+
 namespace core_test {
 namespace {
 
@@ -134,3 +136,5 @@ void AddNodeData(eng::test::MemoryData& data) {
 }
 
 }  // namespace core_test
+
+}  // namespace game

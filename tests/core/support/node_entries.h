@@ -6,6 +6,8 @@
 #include "platform/math.h"
 #include "platform/support/memory_data.h"
 
+namespace game {
+
 namespace core_test {
 
 enum class Kind { Sound, Reflector, Weaver, Muffler, Bad };
@@ -41,3 +43,5 @@ std::string NodeEntries(const std::vector<NodeSpec>& nodes);
 void AddNodeData(eng::test::MemoryData& data);
 
 }  // namespace core_test
+
+}  // namespace game

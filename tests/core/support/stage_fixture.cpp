@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <stdexcept>
 
 #include <gtest/gtest.h>
 
+#include "core/data_names.h"
 #include "core/game_sounds.h"
 #include "core/note_names.h"
 #include "platform/audio/clip_bank.h"
@@ -12,6 +14,8 @@
 #include "platform/services.h"
 #include "platform/sound/sound_system.h"
 #include "platform/world.h"
+
+namespace game {
 
 namespace core_test {
 namespace {
@@ -96,7 +100,7 @@ GameHarness::GameHarness(const std::filesystem::path& prefsFile) {
   InstallTestServices(prefsFile);
   QueueSoundsOnce();
   data.Install(run.world());
-  data.Scene("LevelMain", kStartScene);
+  data.Scene(std::string(scenes::kLevelMain), kStartScene);
   data.Template("Ripple", kRipple);
   data.Template("Sound", kSoundNode);
   data.Template("Banks", BanksTemplate());
@@ -105,9 +109,9 @@ GameHarness::GameHarness(const std::filesystem::path& prefsFile) {
   data.Template("Win", R"({"name": "Win", "tag": "PanelWin"})");
   data.Template("Registry", R"({"name": "Registry", "tag": "SceneSetting", "components": [{"type": "SceneSeting"}]})");
   data.files["animations/Hud.json"] = kHudController;
-  data.Scene("OfficialScene", R"([{"name": "Registry", "tag": "SceneSetting",
+  data.Scene(std::string(scenes::kOfficialScene), R"([{"name": "Registry", "tag": "SceneSetting",
     "components": [{"type": "SceneSeting", "WaveSpeed": 4}, {"type": "NodeAnimationSeting"}]}])");
-  data.Scene("EditorToScenes", R"([{"name": "Registry", "tag": "SceneSetting",
+  data.Scene(std::string(scenes::kEditorToScenes), R"([{"name": "Registry", "tag": "SceneSetting",
     "components": [{"type": "SceneSeting", "WaveSpeed": 4}, {"type": "NodeAnimationSeting"}]}])");
 }
 
@@ -117,7 +121,7 @@ GameHarness::~GameHarness() {
 }
 
 void GameHarness::StartGame() {
-  EXPECT_TRUE(run.world().LoadSceneNow("LevelMain"));
+  EXPECT_TRUE(run.world().LoadSceneNow(scenes::kLevelMain));
   run.StepFrames(1);
 }
 
@@ -131,8 +135,8 @@ void GameHarness::AddStageScene(const std::string& name, const std::vector<Sound
   data.Scene(name, objects + "]");
 }
 
-void GameHarness::Enter(const std::string& scene) {
-  manager().LoadScene(scene);
+void GameHarness::Enter(std::string_view scene) {
+  manager().LoadScene(std::string(scene));
   run.StepFrames(1);
 }
 
@@ -140,19 +144,17 @@ bool GameHarness::RunUntilStage(GameStage stage, double maxSeconds) {
   return run.StepUntil([&] { return manager().GetGameStage() == stage; }, maxSeconds);
 }
 
-void GameHarness::Release(eng::Vec3 at) {
-  run.PressAt(at);
-  run.StepFrames(1);
-  run.ReleaseAt(at);
-  run.StepFrames(1);
-}
-
 ManagerGame& GameHarness::manager() {
   ManagerGame* manager = ManagerGame::Instance();
-  EXPECT_NE(manager, nullptr);
+  // An accessor cannot return after a fatal failure: the assertion is recorded in a void
+  // helper, and the exception ends the test instead of a null dereference.
+  [manager] { ASSERT_NE(manager, nullptr) << "no game manager: the start scene is not up"; }();
+  if (!manager) throw std::logic_error("no game manager");
   return *manager;
 }
 
 std::vector<std::string> GameHarness::TakeErrors() { return std::exchange(errors_, {}); }
 
 }  // namespace core_test
+
+}  // namespace game

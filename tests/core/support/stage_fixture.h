@@ -1,12 +1,15 @@
 #pragma once
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/manager_game.h"
 #include "platform/headless/headless_runtime.h"
 #include "platform/log.h"
 #include "platform/support/memory_data.h"
+
+namespace game {
 
 namespace core_test {
 
@@ -38,12 +41,10 @@ class GameHarness {
   void AddStageScene(const std::string& name, const std::vector<SoundNodeSpec>& nodes, int degree = 1,
                      bool demonstration = true, const std::string& moreObjects = "");
   // Loads a scene through the manager and runs the frame of the load.
-  void Enter(const std::string& scene);
+  void Enter(std::string_view scene);
   // Runs frames until the game stage is reached; false after `maxSeconds`.
   bool RunUntilStage(GameStage stage, double maxSeconds);
-  // Press and release at a world point, one frame apart.
-  void Release(eng::Vec3 at);
-
+  // The game manager; fails the test (fatally) when there is none.
   ManagerGame& manager();
   eng::World& world() { return run.world(); }
   std::vector<std::string> TakeErrors();
@@ -61,3 +62,5 @@ class GameHarness {
 std::string SoundNodeEntry(const SoundNodeSpec& node);
 
 }  // namespace core_test
+
+}  // namespace game

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <future>
+#include <memory>
 #include <limits>
 #include <stdexcept>
 #include <thread>
@@ -96,11 +99,49 @@ TEST(ClipBankTest, AFailedMakerIsLoggedAndItsNameForgotten) {
   EXPECT_TRUE(bank.Add(LevelClip("throws", 0.5f, 1))) << "the name is free again";
 }
 
-TEST(ClipBankTest, ABankDestroyedWithWorkQueuedStopsCleanly) {
-  for (int round = 0; round < 20; ++round) {
-    ClipBank bank;
-    for (int i = 0; i < 50; ++i) bank.AddPending("n" + std::to_string(i), [] { return Made("", 48000); });
-  }
+// Lets its owner know when the maker holding it is dropped unrun.
+class DropSignal {
+ public:
+  explicit DropSignal(std::promise<void>& dropped) : dropped_(dropped) {}
+  ~DropSignal() { dropped_.set_value(); }
+  DropSignal(const DropSignal&) = delete;
+  DropSignal& operator=(const DropSignal&) = delete;
+
+ private:
+  std::promise<void>& dropped_;
+};
+
+TEST(ClipBankTest, ABankDestroyedWithWorkQueuedDropsTheQueueAndWaitsForTheClipBeingMade) {
+  std::promise<void> entered, gate, dropped;
+  std::atomic<bool> firstFinished = false;
+  std::atomic<int> queuedMade = 0;
+  auto bank = std::make_unique<ClipBank>();
+  bank->AddPending("first", [&, opened = gate.get_future().share()] {
+    entered.set_value();
+    opened.wait();
+    firstFinished = true;
+    return Made("", 4800);
+  });
+  // The signal lives in the second maker only: it fires when the queue is cleared.
+  bank->AddPending("second", [&, signal = std::make_shared<DropSignal>(dropped)] {
+    ++queuedMade;
+    return Made("", 1);
+  });
+  for (int i = 0; i < 48; ++i) bank->AddPending("n" + std::to_string(i), [&] {
+    ++queuedMade;
+    return Made("", 1);
+  });
+  entered.get_future().wait();
+  // The first maker may finish only once the destructor has cleared the queue (or, should it
+  // never clear it, after a while, so the test fails instead of hanging).
+  std::thread opener([&] {
+    dropped.get_future().wait_for(std::chrono::seconds(10));
+    gate.set_value();
+  });
+  bank.reset();
+  opener.join();
+  EXPECT_TRUE(firstFinished) << "the destructor returned while a clip was being made";
+  EXPECT_EQ(queuedMade, 0) << "clips queued behind it were made after all";
 }
 
 }  // namespace

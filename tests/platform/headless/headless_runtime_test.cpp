@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <future>
+#include <vector>
 
 #include "platform/audio/clip_bank.h"
 #include "platform/audio/synth.h"
@@ -30,12 +31,18 @@ class GrowingBell : public Component {
   void OnTriggerEnter(const Contact&) override { object().GetComponent<AudioSource>()->Play(); }
 };
 
-// Counts pointer hooks.
+// Counts pointer hooks and keeps where the drags went.
 class PressCounter : public Component {
  public:
   int presses = 0, releases = 0;
+  std::vector<Vec3> drags;
+  Vec3 releasedAt;
   void OnPress(const PointerEvent&) override { ++presses; }
-  void OnRelease(const PointerEvent&) override { ++releases; }
+  void OnDrag(const PointerEvent& event) override { drags.push_back(event.world); }
+  void OnRelease(const PointerEvent& event) override {
+    ++releases;
+    releasedAt = event.world;
+  }
 };
 
 void EnsureTestClip() {
@@ -87,6 +94,26 @@ TEST_F(HeadlessRuntimeTest, PressAndReleaseAtAWorldPointReachTheColliderUnderIt)
   runtime.TapAt({-3, -3, 0});
   EXPECT_EQ(counter->presses, 1) << "a press elsewhere misses it";
   EXPECT_EQ(counter->releases, 1);
+}
+
+TEST_F(HeadlessRuntimeTest, DragFromToMovesThePointerInStepsOneFrameEach) {
+  GameObject* target = runtime.world().CreateObject("target");
+  target->SetPosition({-2, 1, 0});
+  target->AddComponent<SphereCollider>()->radius = 0.5f;
+  auto* counter = target->AddComponent<PressCounter>();
+  runtime.StepFrames(1);
+
+  const long long framesBefore = runtime.world().time().frameCount;
+  runtime.DragFromTo({-2, 1, 0}, {1, 1, 0}, 1);
+  EXPECT_EQ(runtime.world().time().frameCount - framesBefore, 5) << "press, three steps, release";
+  EXPECT_EQ(counter->presses, 1);
+  EXPECT_EQ(counter->releases, 1);
+  ASSERT_FALSE(counter->drags.empty());
+  for (std::size_t i = 1; i < counter->drags.size(); ++i)
+    EXPECT_LE(Distance(counter->drags[i - 1], counter->drags[i]), 1 + 1e-4f) << "drag " << i;
+  EXPECT_NEAR(counter->drags.back().x, 1, 1e-4);
+  EXPECT_NEAR(counter->releasedAt.x, 1, 1e-4);
+  EXPECT_NEAR(counter->releasedAt.y, 1, 1e-4);
 }
 
 TEST_F(HeadlessRuntimeTest, ClickUiPressesTheElementFoundByPath) {
