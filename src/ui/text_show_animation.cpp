@@ -49,6 +49,8 @@ void TextShowAnimation::StartFadeOut(float time) { StartRoutine(waitDestroy(time
 eng::Routine TextShowAnimation::waitDestroy(float time, eng::Handle<eng::UiText> text) {
   co_await eng::Wait(kFadeOutDelay);
   if (!text) co_return;
+  // The fade-out ends the fade-in, which would otherwise hold the text up until it vanishes.
+  aa = false;
   eng::tween::Kill(fade_);
   fade_ = eng::tween::Fade(static_cast<eng::ColorTarget&>(*text), 0, time);
 }
