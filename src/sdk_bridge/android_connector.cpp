@@ -5,11 +5,13 @@
 #include <stdexcept>
 #include <string>
 
+#include "sdk_bridge/shared_slot.h"
+
 namespace Tavi {
 namespace {
 
 struct Binding {
-  std::atomic<std::shared_ptr<eng::NativeLibrary>> library{std::make_shared<eng::NativeLibrary>("TaviAdapter")};
+  SharedSlot<eng::NativeLibrary> library{std::make_shared<eng::NativeLibrary>("TaviAdapter")};
   std::array<std::atomic<void*>, tavi_abi::kEntryCount> slots{};
 };
 
@@ -23,7 +25,7 @@ Binding& State() {
 void* adapter::Bind(tavi_abi::EntryId id, const char* name) {
   std::atomic<void*>& slot = State().slots[static_cast<std::size_t>(id)];
   if (void* bound = slot.load(std::memory_order_acquire)) return bound;
-  void* address = State().library.load()->Address(name);
+  void* address = State().library.Load()->Address(name);
   slot.store(address, std::memory_order_release);
   return address;
 }
@@ -36,7 +38,7 @@ void adapter::CheckByteLength(const char* entry, const Bytes& bytes, std::int32_
 }
 
 void AndroidConnector::UseLibrary(std::shared_ptr<eng::NativeLibrary> library) {
-  State().library.store(std::move(library));
+  State().library.Store(std::move(library));
   for (std::atomic<void*>& slot : State().slots) slot.store(nullptr);
 }
 

@@ -1,5 +1,4 @@
 #pragma once
-#include <atomic>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -8,14 +7,15 @@
 #include <vector>
 
 #include "platform/log.h"
+#include "sdk_bridge/shared_slot.h"
 
 namespace Tavi {
 
 // The handlers of one event, each kept with the object that subscribed it. Subscribing appends,
-// unsubscribing takes out that object's last subscription; both replace the whole list by a
-// compare-and-swap that is retried until it holds, so any thread may change the list and no
-// concurrent change is lost. A raise reads the list once: a change made during a raise counts
-// from the next one.
+// unsubscribing takes out that object's last subscription; both replace the whole list in one
+// step, so any thread may change the list and no concurrent change is lost. A raise reads the
+// list once and calls it outside any lock: a change made during a raise counts from the next
+// one, and a handler may subscribe or unsubscribe while it runs.
 template <class Signature>
 class HandlerList {
  public:
@@ -38,21 +38,20 @@ class HandlerList {
       }
     });
   }
-  std::shared_ptr<const List> Snapshot() const { return list_.load(); }
+  std::shared_ptr<const List> Snapshot() const { return list_.Load(); }
   std::size_t Count() const { return Snapshot()->size(); }
 
  private:
   template <class Change>
   void Replace(const Change& change) {
-    std::shared_ptr<const List> current = list_.load();
-    for (;;) {
+    list_.Update([&](const std::shared_ptr<const List>& current) {
       auto next = std::make_shared<List>(*current);
       change(*next);
-      if (list_.compare_exchange_weak(current, std::shared_ptr<const List>(std::move(next)))) return;
-    }
+      return std::shared_ptr<const List>(std::move(next));
+    });
   }
 
-  std::atomic<std::shared_ptr<const List>> list_{std::make_shared<const List>()};
+  SharedSlot<const List> list_{std::make_shared<const List>()};
 };
 
 // What a raise does after a handler throws: the SDK's own events end the raise there; the

@@ -13,6 +13,7 @@
 #include "sdk_bridge/desktop_crash_backend.h"
 #include "sdk_bridge/native_stack.h"
 #include "sdk_bridge/quilo_report_text.h"
+#include "sdk_bridge/shared_slot.h"
 
 namespace Tavi {
 namespace {
@@ -27,8 +28,8 @@ struct AgentState {
   std::atomic<int> reporterType{1};
   std::atomic<int> autoReportLevel{static_cast<int>(LogSeverity::LogError)};
   std::atomic<int> logListener{0};
-  std::atomic<std::shared_ptr<CrashAgentBackend>> backend;
-  std::atomic<std::shared_ptr<const QuiloAgent::ExtrasHandler>> extras;
+  SharedSlot<CrashAgentBackend> backend;
+  SharedSlot<const QuiloAgent::ExtrasHandler> extras;
   HandlerList<void(const std::string&, const std::string&, int)> logCallbacks;
   std::mutex configLock;  // the four "initCrashReport" defaults
   Text channel, version, user;
@@ -50,12 +51,8 @@ std::string PackageName() {
 // The agent class, made once; its first use sends the game type.
 std::shared_ptr<CrashAgentBackend> GameAgent() {
   AgentState& state = State();
-  std::shared_ptr<CrashAgentBackend> backend = state.backend.load();
-  if (!backend) {
-    std::shared_ptr<CrashAgentBackend> made = std::make_shared<DesktopCrashBackend>();
-    if (!state.backend.compare_exchange_strong(backend, made)) made = backend;
-    backend = made;
-  }
+  std::shared_ptr<CrashAgentBackend> backend = state.backend.Load();
+  if (!backend) backend = state.backend.StoreIfUnchanged(nullptr, std::make_shared<DesktopCrashBackend>());
   if (!state.gameTypeSent.exchange(true)) {
     try {
       backend->setGameType(QuiloAgent::GAME_TYPE_ENGINE);
@@ -238,7 +235,7 @@ void QuiloAgent::UnregisterLogCallback(const void* owner) {
 
 void QuiloAgent::SetLogCallbackExtrasHandler(ExtrasHandler provider) {
   if (!provider) return;
-  State().extras.store(std::make_shared<const ExtrasHandler>(std::move(provider)));
+  State().extras.Store(std::make_shared<const ExtrasHandler>(std::move(provider)));
   DebugLog("QuiloAgent", "Add log callback extra data handler");
 }
 
@@ -291,7 +288,7 @@ bool QuiloAgent::AutoQuitApplicationAfterReport() { return State().autoQuit.load
 
 void QuiloAgent::UseBackend(std::shared_ptr<CrashAgentBackend> backend) {
   AgentState& state = State();
-  state.backend.store(std::move(backend));
+  state.backend.Store(std::move(backend));
   state.gameTypeSent.store(false);
   state.packageSent.store(false);
 }
@@ -307,8 +304,8 @@ void QuiloAgent::Reset() {
   state.packageSent.store(false);
   state.reporterType.store(1);
   state.autoReportLevel.store(static_cast<int>(LogSeverity::LogError));
-  state.backend.store(nullptr);
-  state.extras.store(nullptr);
+  state.backend.Store(nullptr);
+  state.extras.Store(nullptr);
   std::lock_guard hold(state.configLock);
   state.channel = state.version = state.user = std::nullopt;
   state.delay = 0;

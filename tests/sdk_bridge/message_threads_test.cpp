@@ -1,5 +1,5 @@
 // Several adapter threads delivering at once while the main thread pumps and the game
-// subscribes: run under ThreadSanitizer as well (README, "Sanitizers").
+// subscribes; also run under ThreadSanitizer (docs/native_standins.md).
 #include <gtest/gtest.h>
 
 #include <atomic>
