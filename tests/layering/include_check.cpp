@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <fstream>
 #include <optional>
-#include <regex>
 #include <set>
 
 namespace layering {
@@ -88,6 +87,27 @@ std::string Judge(const LayerRules& rules, const FolderMatch& from, const Resolv
   return from.folder + " may not include " + to->folder;
 }
 
+// The name inside `#include "..."` when the line is one.
+std::optional<std::string> QuotedInclude(std::string_view line) {
+  auto skipBlanks = [&line] {
+    while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
+  };
+  auto take = [&line](std::string_view word) {
+    if (!line.starts_with(word)) return false;
+    line.remove_prefix(word.size());
+    return true;
+  };
+  skipBlanks();
+  if (!take("#")) return std::nullopt;
+  skipBlanks();
+  if (!take("include")) return std::nullopt;
+  skipBlanks();
+  if (!take("\"")) return std::nullopt;
+  const auto end = line.find('"');
+  if (end == std::string_view::npos || end == 0) return std::nullopt;
+  return std::string(line.substr(0, end));
+}
+
 std::vector<std::string> SourceFiles(const fs::path& root) {
   std::vector<std::string> files;
   for (const auto& top : kCheckedFolders) {
@@ -105,7 +125,6 @@ std::vector<std::string> SourceFiles(const fs::path& root) {
 }  // namespace
 
 CheckResult CheckIncludes(const fs::path& root, const LayerRules& rules) {
-  static const std::regex kInclude(R"re(^\s*#\s*include\s*"([^"]+)")re");
   CheckResult result;
   for (const auto& file : SourceFiles(root)) {
     ++result.files;
@@ -114,10 +133,10 @@ CheckResult CheckIncludes(const fs::path& root, const LayerRules& rules) {
     int number = 0;
     for (std::string line; std::getline(in, line);) {
       ++number;
-      std::smatch match;
-      if (!std::regex_search(line, match, kInclude)) continue;
+      const auto included = QuotedInclude(line);
+      if (!included) continue;
       ++result.includes;
-      const std::string spelled = match[1];
+      const std::string& spelled = *included;
       const std::string shown = "#include \"" + spelled + "\": ";
       if (!from) {
         result.violations.push_back({file, number, shown + file + " lies in no folder of docs/layers.md"});
