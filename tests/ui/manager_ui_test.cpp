@@ -313,6 +313,16 @@ TEST_F(WinNavigationTest, RetryLoadsTheSameStageAgainAndTheLevelTextsGo) {
   ASSERT_TRUE(game.RunUntilStage(GameStage::LISTEN, 1));
 }
 
+TEST_F(WinNavigationTest, APanelGoneBeforeItsOutStateEndsAsksForNothing) {
+  ASSERT_TRUE(ui_test::WinTo(game, ui_test::kFourNodes, ui_test::kAnswer));
+  game.ui().GetPanelWin()->GetComponent<PanelWin>()->OnWinBackBtn();
+  game.run.AdvanceSeconds(0.2);
+  game.world().Destroy(game.ui().GetPanelWin());
+  game.run.AdvanceSeconds(1);
+  EXPECT_EQ(game.manager().GetGameStage(), GameStage::END);
+  EXPECT_EQ(game.world().currentSceneName(), ui_test::kFourNodes);
+}
+
 TEST_F(WinNavigationTest, ThePanelGoesATenthOfASecondAfterTheNavigation) {
   ASSERT_TRUE(ui_test::WinTo(game, ui_test::kFourNodes, ui_test::kAnswer));
   game.ui().GetPanelWin()->GetComponent<PanelWin>()->OnWinRetryBtn();
