@@ -184,6 +184,13 @@ TEST_F(HudTest, PauseOpensOnceAndOnlyOverAVisibleStage) {
   EXPECT_TRUE(game.hud()->hasPanleGameStop);
 }
 
+TEST_F(HudTest, APauseWithoutATemplateLeavesTheStagePlaying) {
+  ToStart();
+  game.hud()->PanelStop = {};
+  game.hud()->ButtonStop();
+  EXPECT_FALSE(game.hud()->hasPanleGameStop);
+}
+
 TEST_F(HudTest, HelpOpensOnceAndNotDuringTheMelody) {
   game.Overlay("templates/TestHelp.json", R"({"name": "TestHelp", "tag": "PanelHelp"})");
   game.hud()->PanelHelp = {"TestHelp"};
