@@ -17,7 +17,6 @@
 #include "platform/ui/canvas.h"
 #include "platform/world.h"
 #include "ui/data_names.h"
-#include "ui/item_level.h"
 #include "ui/language.h"
 #include "ui/level_list_filler.h"
 #include "ui/manager_ui.h"
@@ -35,11 +34,6 @@ constexpr double kLoseRestartDelay = 1;
 constexpr double kWinPanelLinger = 0.1;
 constexpr int kWinButtonsSortingOrder = 9;
 
-bool ChoseHiddenStage(const ManagerGame& manager) {
-  const eng::GameObject* cell = manager.thisItemLevel.get();
-  const ItemLevel* item = cell ? cell->GetComponent<ItemLevel>() : nullptr;
-  return item && item->isHidden;
-}
 
 // The win panel's buttons act from the end of its win state; its buttons draw over the stage.
 void OpenWinButtons(eng::GameObject& panel) {
@@ -159,11 +153,11 @@ void ManagerUI::NavigateBack() {
     return;
   }
   const bool challenge = StageSceneName() == scenes::kOfficialScene;
-  const bool hidden = ChoseHiddenStage(manager);
+  const bool hidden = ChoseHiddenStage();
   eng::GameObject* list = challenge ? panelHard.get() : panelLevel.get();
   const std::string_view scrollerPath =
       challenge ? paths::kHardScroller : (hidden ? paths::kHideScroller : paths::kNormalScroller);
-  const std::string_view key = challenge ? "HardSelected" : (hidden ? "HidePlayerSelected" : "PlayerSelected");
+  const std::string_view key = challenge ? kHardSelected : (hidden ? kHidePlayerSelected : kPlayerSelected);
   if (StageScroller* scroller = ScrollerAt(list, scrollerPath)) scroller->ScrollTo(eng::Prefs().GetInt(key), 0);
   manager.SetGameStage(GameStage::LEVEL);
   SetStage(challenge ? UIStage::HARDLEVEL : UIStage::LEVEL);
@@ -185,7 +179,7 @@ void ManagerUI::NavigateNext() {
     return;
   }
   const bool challenge = scene == scenes::kOfficialScene;
-  tempScenes = challenge ? manager.hardScene : (ChoseHiddenStage(manager) ? manager.allHiddenScenes : manager.scenes);
+  tempScenes = challenge ? manager.hardScene : (ChoseHiddenStage() ? manager.allHiddenScenes : manager.scenes);
   const auto at = std::find(tempScenes.begin(), tempScenes.end(), manager.currentLevelName);
   if (at == tempScenes.end() || at + 1 == tempScenes.end()) return;
   const std::string next = *(at + 1);

@@ -18,7 +18,6 @@
 #include "platform/ui/ui_rect.h"
 #include "platform/ui/ui_text.h"
 #include "ui/data_names.h"
-#include "ui/item_level.h"
 #include "ui/language.h"
 #include "ui/manager_ui.h"
 #include "ui/panel_game.h"
@@ -61,11 +60,6 @@ bool EndlessStageIsSpecial() {
   return generator && generator->GetIsTheSpc();
 }
 
-bool ChoseHiddenStage(const ManagerGame& manager) {
-  const eng::GameObject* cell = manager.thisItemLevel.get();
-  const ItemLevel* item = cell ? cell->GetComponent<ItemLevel>() : nullptr;
-  return item && item->isHidden;
-}
 
 }  // namespace
 
@@ -167,8 +161,8 @@ void PanelWin::OnWinNextBtn() {
 void PanelWin::AdvanceSavedPosition() {
   ManagerGame& manager = *ManagerGame::Instance();
   const bool challenge = StageSceneName() == scenes::kOfficialScene;
-  const bool hidden = !challenge && ChoseHiddenStage(manager);
-  const std::string_view key = challenge ? "HardSelected" : (hidden ? "HidePlayerSelected" : "PlayerSelected");
+  const bool hidden = !challenge && ChoseHiddenStage();
+  const std::string_view key = challenge ? kHardSelected : (hidden ? kHidePlayerSelected : kPlayerSelected);
   const std::vector<std::string>& list = challenge ? manager.hardScene : (hidden ? manager.allHiddenScenes : manager.scenes);
   eng::Preferences& prefs = eng::Prefs();
   getSelect = prefs.GetInt(key);

@@ -7,6 +7,7 @@
 #include "platform/object.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/world.h"
+#include "ui/item_level.h"
 
 namespace game {
 
@@ -44,6 +45,13 @@ void SetGroupInput(eng::GameObject* panel, bool takesInput) {
 float GroupAlpha(const eng::GameObject* panel) {
   auto* group = panel ? panel->GetComponent<eng::CanvasGroup>() : nullptr;
   return group ? group->alpha : 0.0f;
+}
+
+bool ChoseHiddenStage() {
+  ManagerGame* manager = ManagerGame::Instance();
+  const eng::GameObject* cell = manager ? manager->thisItemLevel.get() : nullptr;
+  const ItemLevel* item = cell ? cell->GetComponent<ItemLevel>() : nullptr;
+  return item && item->isHidden;
 }
 
 eng::GameObject* MainCanvas(eng::World& world) { return world.FindByName(objects::kCanvas); }

@@ -25,6 +25,12 @@ void SetGroup(eng::GameObject* panel, float alpha, bool takesInput);
 void SetGroupAlpha(eng::GameObject* panel, float alpha);
 void SetGroupInput(eng::GameObject* panel, bool takesInput);
 float GroupAlpha(const eng::GameObject* panel);
+// The stage list cell chosen last is a hidden stage's.
+bool ChoseHiddenStage();
+// The keys of the stage lists' selected cells.
+inline constexpr std::string_view kPlayerSelected = "PlayerSelected";
+inline constexpr std::string_view kHidePlayerSelected = "HidePlayerSelected";
+inline constexpr std::string_view kHardSelected = "HardSelected";
 // The main UI canvas, the object named "Canvas".
 eng::GameObject* MainCanvas(eng::World& world);
 // Plays a menu sound of the music object, when there is one.
