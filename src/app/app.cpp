@@ -74,12 +74,11 @@ std::variant<Startup, int> PrepareStartup(const AppOptions& options) {
   return startup;
 }
 
-std::unique_ptr<AppBackend> MakeBackend(const AppOptions& options, const eng::AppIdentity& identity,
-                                        const eng::Settings& settings) {
+std::unique_ptr<AppBackend> MakeBackend(const AppOptions& options, const eng::AppIdentity& identity) {
   if (options.headless) return MakeHeadlessBackend();
   eng::WindowOptions window;
   window.fullscreen = !options.windowed;
-  return MakeSdlBackend(identity, window, settings.GetString("font", ""));
+  return MakeSdlBackend(identity, window);
 }
 
 bool WriteScreenshot(eng::World& world, AppBackend& backend, const std::string& file) {
@@ -125,7 +124,7 @@ int RunApp(int argc, const char* const* argv) {
   const std::string startScene = startup.startScene;
   const eng::AppIdentity identity = GameIdentity(startup.settings);
 
-  std::unique_ptr<AppBackend> backend = MakeBackend(options, identity, startup.settings);
+  std::unique_ptr<AppBackend> backend = MakeBackend(options, identity);
   if (!backend->Open()) return kExitNoDevice;
 
   // Synthesis runs on the bank's worker while the scene loads and the first frames draw.

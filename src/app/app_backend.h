@@ -1,6 +1,5 @@
 #pragma once
 
-#include <filesystem>
 #include <memory>
 
 namespace eng {
@@ -36,10 +35,8 @@ class AppBackend {
   virtual bool quitRequested() const = 0;
 };
 
-// The desktop window with its devices, titled by the identity; `fontOverride` replaces the
-// fontconfig choice.
-std::unique_ptr<AppBackend> MakeSdlBackend(const eng::AppIdentity& identity, const eng::WindowOptions& window,
-                                           std::filesystem::path fontOverride);
+// The desktop window with its devices, titled by the identity.
+std::unique_ptr<AppBackend> MakeSdlBackend(const eng::AppIdentity& identity, const eng::WindowOptions& window);
 std::unique_ptr<AppBackend> MakeHeadlessBackend();
 
 }  // namespace app

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -61,19 +62,41 @@ const ShapeCase kCases[] = {
      }},
 };
 
-// The window's own renderer (the GPU path; under the test display, Mesa's OpenGL).
-TEST(ShapesMatchSoftware, EveryPrimitiveLooksTheSameInBothBackends) {
-  SdlWindow window;
-  ASSERT_TRUE(window.Open({"sdl_tests", "shapes", "sdl_tests"},
-                          {.width = 320, .height = 240, .fullscreen = false, .vsync = false}));
-  SdlRenderer sdl(window.renderer(), "");
-  SoftwareRenderer software;
-  for (const ShapeCase& c : kCases) {
+DrawText Text(const char* utf8, int language, TextAlign align, Color color) {
+  DrawText t;
+  t.utf8 = utf8;
+  t.language = language;
+  t.min = {8, 20};
+  t.max = {192, 180};
+  t.size = 21;
+  t.color = color;
+  t.align = align;
+  return t;
+}
+
+// Texts of the four languages, wrapped, aligned, translucent.
+const ShapeCase kTextCases[] = {
+    {"simplified Chinese", [](DrawList& l) { l.Add(Text("点击水面，释放涟漪。完美通关！隐藏关卡已开启", 1, TextAlign::Center, kInk)); }},
+    {"traditional Chinese", [](DrawList& l) { l.Add(Text("點擊水面，釋放漣漪。完美通關！", 2, TextAlign::Right, kInk)); }},
+    {"English", [](DrawList& l) { l.Add(Text("Tap the water to release a ripple. Perfect clear!", 3, TextAlign::Left, kInk)); }},
+    {"Japanese", [](DrawList& l) { l.Add(Text("水面をタップして波紋を放とう。パーフェクト！", 4, TextAlign::Center, kHalfInk)); }},
+};
+
+class ShapesMatchSoftware : public ::testing::Test {
+ protected:
+  // The window's own renderer (the GPU path; under the test display, Mesa's OpenGL).
+  void SetUp() override {
+    ASSERT_TRUE(window.Open({"sdl_tests", "shapes", "sdl_tests"},
+                            {.width = 320, .height = 240, .fullscreen = false, .vsync = false}));
+    sdl = std::make_unique<SdlRenderer>(window.renderer());
+  }
+
+  void ExpectAlike(const ShapeCase& c, double meanLimit, int tailLimit) {
     SCOPED_TRACE(c.name);
     DrawList list;
     list.background = {0.05f, 0.07f, 0.1f, 1};
     c.add(list);
-    RgbImage a = sdl.RenderToImage(list, kSize, kSize);
+    RgbImage a = sdl->RenderToImage(list, kSize, kSize);
     RgbImage b = software.RenderToImage(list, kSize, kSize);
     ASSERT_EQ(a.rgb.size(), b.rgb.size());
     std::vector<int> diffs(a.rgb.size());
@@ -85,10 +108,23 @@ TEST(ShapesMatchSoftware, EveryPrimitiveLooksTheSameInBothBackends) {
     }
     std::sort(diffs.begin(), diffs.end());
     EXPECT_GT(inked, 300) << "the case draws nothing visible";
-    EXPECT_LT(static_cast<double>(total) / static_cast<double>(diffs.size()), 1.5);
-    // Edges may differ by a fraction of a pixel; nothing may differ broadly.
-    EXPECT_LT(diffs[diffs.size() * 995 / 1000], 60);
+    EXPECT_LT(static_cast<double>(total) / static_cast<double>(diffs.size()), meanLimit);
+    EXPECT_LT(diffs[diffs.size() * 995 / 1000], tailLimit);
   }
+
+  SdlWindow window;
+  std::unique_ptr<SdlRenderer> sdl;
+  SoftwareRenderer software;
+};
+
+TEST_F(ShapesMatchSoftware, EveryPrimitiveLooksTheSameInBothBackends) {
+  // Edges may differ by a fraction of a pixel; nothing may differ broadly.
+  for (const ShapeCase& c : kCases) ExpectAlike(c, 1.5, 60);
+}
+
+TEST_F(ShapesMatchSoftware, TextsAreTheSameGlyphsInTheSamePlaces) {
+  // Both draw the engine's glyph coverage at whole pixels: only rounding of the blend differs.
+  for (const ShapeCase& c : kTextCases) ExpectAlike(c, 0.2, 4);
 }
 
 }  // namespace

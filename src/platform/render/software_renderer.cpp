@@ -5,6 +5,7 @@
 #include "platform/render/raster_sprites.h"
 #include "platform/render/raster_text.h"
 #include "platform/render/screen.h"
+#include "platform/text/text_engine.h"
 
 namespace eng {
 
@@ -46,7 +47,7 @@ RgbImage SoftwareRenderer::RenderToImage(const DrawList& list, int width, int he
         break;
       }
       case DrawItem::Kind::Text:
-        FillTextBars(canvas, item.text);
+        FillText(canvas, item.text, text_ ? *text_ : Texts());
         break;
     }
   }

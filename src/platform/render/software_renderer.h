@@ -6,6 +6,8 @@
 
 namespace eng {
 
+class TextEngine;
+
 // Rasterises draw lists on the CPU with anti-aliased edges and straight-alpha blending. The
 // headless run presents through it: a presented frame is kept as its list and rasterised only
 // when someone looks at it, so long scripted runs cost nothing per frame.
@@ -13,6 +15,11 @@ class SoftwareRenderer : public RenderBackend {
  public:
   // Pictures larger than this a side are refused.
   static constexpr int kMaxSide = 16384;
+
+  // Texts go through the process's text engine unless another one is given (tests with their
+  // own font).
+  SoftwareRenderer() = default;
+  explicit SoftwareRenderer(TextEngine& text) : text_(&text) {}
 
   void Present(const DrawList& list) override;
   RgbImage RenderToImage(const DrawList& list, int width, int height) override;
@@ -22,6 +29,7 @@ class SoftwareRenderer : public RenderBackend {
   long long presentedFrames() const { return presentedFrames_; }
 
  private:
+  TextEngine* text_ = nullptr;
   DrawList presented_;
   int presentedWidth_ = 0;
   int presentedHeight_ = 0;

@@ -15,8 +15,7 @@ constexpr int kMaxImageSide = 16384;
 
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::filesystem::path fontOverride)
-    : renderer_(renderer), text_(renderer, std::move(fontOverride)) {
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, TextEngine* text) : renderer_(renderer), text_(renderer, text) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 

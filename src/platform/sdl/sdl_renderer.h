@@ -1,5 +1,4 @@
 #pragma once
-#include <filesystem>
 #include <map>
 #include <memory>
 #include <set>
@@ -15,13 +14,16 @@ struct SDL_Texture;
 
 namespace eng {
 
+class TextEngine;
+
 // Draws draw lists with SDL_Renderer: shapes as anti-aliased triangle meshes, texts through
 // SDL2_ttf, and named pictures (video frames, captured images) as textures. A rect whose sprite
 // names a picture shows that picture tinted by the rect's colour; other sprite names are the
 // procedural pictures every backend draws.
 class SdlRenderer : public RenderBackend {
  public:
-  SdlRenderer(SDL_Renderer* renderer, std::filesystem::path fontOverride);
+  // Texts go through the process's text engine unless another one is given.
+  explicit SdlRenderer(SDL_Renderer* renderer, TextEngine* text = nullptr);
   ~SdlRenderer() override;
   SdlRenderer(const SdlRenderer&) = delete;
   SdlRenderer& operator=(const SdlRenderer&) = delete;
