@@ -131,6 +131,7 @@ int RunApp(int argc, const char* const* argv) {
   game::QueueGameSounds(eng::Clips());
 
   eng::InstallServices(MakeServices(options, identity, std::move(startup)));
+  backend->InstallDeviceServices(eng::AppServices());
   const eng::Folders& folders = eng::AppServices().folders;
   eng::World world;
   world.SetDataReader([&folders](std::string_view path) { return eng::ReadDataFile(folders, path); });

@@ -7,6 +7,7 @@ class InputSource;
 class Mixer;
 class RenderBackend;
 struct AppIdentity;
+struct Services;
 struct WindowOptions;
 }  // namespace eng
 
@@ -33,6 +34,9 @@ class AppBackend {
   };
   virtual void EndFrame(const FrameEnd& frame) = 0;
   virtual bool quitRequested() const = 0;
+  // Gives the installed services what the devices offer in place of the headless defaults:
+  // the desktop's clipboard and its opener for links.
+  virtual void InstallDeviceServices(eng::Services&) {}
 };
 
 // The desktop window with its devices, titled by the identity.

@@ -5,6 +5,9 @@
 #include <algorithm>
 
 #include "platform/render/screen.h"
+#include "platform/sdl/sdl_clipboard.h"
+#include "platform/services.h"
+#include "platform/url_opener.h"
 
 namespace app {
 namespace {
@@ -60,6 +63,11 @@ void SdlBackend::EndFrame(const FrameEnd& frame) {
   double spent = static_cast<double>(SDL_GetPerformanceCounter() - lastCounter_) /
                  static_cast<double>(SDL_GetPerformanceFrequency());
   if (spent < kFramePeriod) SDL_Delay(static_cast<Uint32>((kFramePeriod - spent) * 1000));
+}
+
+void SdlBackend::InstallDeviceServices(eng::Services& services) {
+  services.clipboard = std::make_shared<eng::SdlClipboard>();
+  services.urls = std::make_shared<eng::SystemUrlOpener>();
 }
 
 std::unique_ptr<AppBackend> MakeSdlBackend(const eng::AppIdentity& identity, const eng::WindowOptions& window) {

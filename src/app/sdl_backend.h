@@ -25,6 +25,7 @@ class SdlBackend : public AppBackend {
   double BeginFrame() override;
   void EndFrame(const FrameEnd& frame) override;
   bool quitRequested() const override { return input_.quitRequested(); }
+  void InstallDeviceServices(eng::Services& services) override;
 
   eng::SdlRenderer& sdlRenderer() { return *renderer_; }
 
