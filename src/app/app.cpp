@@ -145,8 +145,8 @@ int RunApp(int argc, const char* const* argv) {
   // A script replaces the player's hands; the live source still runs the window's events.
   std::unique_ptr<eng::ScriptPlayer> player;
   if (script) player = std::make_unique<eng::ScriptPlayer>(std::move(*script), &backend->input(), UiObjectLocator(world));
-  eng::InputSource* input = player ? static_cast<eng::InputSource*>(player.get()) : &backend->input();
-  eng::InstallEngineSystems(world, input, &backend->renderer(), &backend->mixer());
+  eng::InputSource* source = player ? static_cast<eng::InputSource*>(player.get()) : &backend->input();
+  eng::InstallEngineSystems(world, source, &backend->renderer(), &backend->mixer());
   // The window never waits for a clip still being made; headless runs stay exact.
   world.GetSystem<eng::SoundSystem>()->waitForClips = options.headless;
 

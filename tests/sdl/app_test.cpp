@@ -67,7 +67,7 @@ void ExpectDemoStage(const eng::RgbImage& image) {
   ASSERT_FALSE(image.empty());
   const float ppu = static_cast<float>(image.height) / 10;
   auto toScreen = [&](float x, float y) {
-    return std::pair{static_cast<int>(image.width / 2 + x * ppu), static_cast<int>(image.height / 2 - y * ppu)};
+    return std::pair{static_cast<int>(static_cast<float>(image.width / 2) + x * ppu), static_cast<int>(static_cast<float>(image.height / 2) - y * ppu)};
   };
   const int background = Brightness(image, 5, image.height - 5);
   EXPECT_LT(background, 40);

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "app/stage_entry.h"
 #include "core/game_sounds.h"
 #include "core/game_stage.h"
 #include "core/manager_game.h"
@@ -45,8 +44,11 @@ Answer FindAnswer(const std::string& stage) {
     run.world().SetDataReader([](std::string_view path) { return eng::ReadDataFile(eng::AppServices().folders, path); });
     EXPECT_TRUE(run.world().LoadSceneNow("LevelMain"));
     run.StepFrames(1);
-    EXPECT_TRUE(app::EnterStage(stage));
-    const bool started = run.StepUntil(
+    // As the command line's --stage enters a classic stage.
+    game::ManagerGame* manager = game::ManagerGame::Instance();
+    EXPECT_NE(manager, nullptr) << "the start scene is not up";
+    if (manager) manager->LoadScene(stage);
+    const bool started = manager && run.StepUntil(
         [] { return game::ManagerGame::Instance() && game::ManagerGame::Instance()->GetGameStage() == game::GameStage::START; }, 60);
     EXPECT_TRUE(started) << "the demonstration never ended";
     if (started && game::SceneSeting::Instance() && eng::Camera::Main()) {

@@ -10,7 +10,7 @@
 
 #include "platform/render/software_renderer.h"
 #include "platform/render/sprite_bank.h"
-#include "platform/render/sprite_test_support.h"
+#include "platform/support/memory_sprites.h"
 #include "platform/sdl/sdl_renderer.h"
 #include "platform/sdl/sdl_window.h"
 

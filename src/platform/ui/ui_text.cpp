@@ -72,9 +72,9 @@ std::optional<TextFit> UiText::Fit() const {
   }
   // Wrapped as the backends wrap it: at the rect's width, when the rect is a pixel wide.
   float wrap = fit.available.x >= 1 ? fit.available.x : 0;
-  TextSize size = Texts().Measure(text, draw->size, language, wrap);
-  fit.needed = {size.width, size.height};
-  fit.fits = size.lines > 0 && size.width <= fit.available.x && size.height <= fit.available.y;
+  TextSize measured = Texts().Measure(text, draw->size, language, wrap);
+  fit.needed = {measured.width, measured.height};
+  fit.fits = measured.lines > 0 && measured.width <= fit.available.x && measured.height <= fit.available.y;
   return fit;
 }
 

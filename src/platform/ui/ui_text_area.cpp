@@ -260,10 +260,10 @@ void UiTextArea::AppendDraws(const Camera&, DrawList& out) const {
   const int lines = static_cast<int>(layout.lines.size());
   const int last = std::min(lines, firstLine_ + view->visibleLines);
   auto lineTop = [&](int i) { return view->inner.min.y + static_cast<float>(i - firstLine_) * lineHeight; };
-  auto drawLine = [&](const std::string& utf8, int i, Color color) {
+  auto drawLine = [&](const std::string& utf8, int i, Color shown) {
     // One em of slack: the line was wrapped to the width already and must not wrap again.
     DrawText line{utf8, {view->inner.min.x, lineTop(i)}, {view->inner.min.x + width + view->pixelSize, lineTop(i) + lineHeight},
-                  view->pixelSize, color, TextAlign::Left, language};
+                  view->pixelSize, shown, TextAlign::Left, language};
     out.Add(std::move(line));
   };
   if (text.empty() && !placeholder.empty()) {

@@ -8,7 +8,7 @@
 #include "platform/render/sprite_bank.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/ui/ui_image.h"
-#include "render/sprite_test_support.h"
+#include "support/memory_sprites.h"
 #include "render_test_support.h"
 #include "support/memory_data.h"
 

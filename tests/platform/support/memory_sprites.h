@@ -30,7 +30,7 @@ struct MemorySprites {
   }
 };
 
-// A picture of one colour per quadrant-free texel list, rows top to bottom.
+// A picture from its texels, rows top to bottom.
 inline RgbaImage Picture(int width, int height, std::vector<std::array<uint8_t, 4>> texels) {
   RgbaImage image{width, height, {}};
   for (auto t : texels) image.rgba.insert(image.rgba.end(), t.begin(), t.end());
