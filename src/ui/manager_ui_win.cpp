@@ -11,6 +11,7 @@
 #include "core/use_time.h"
 #include "platform/anim/animation_wait.h"
 #include "platform/anim/animator.h"
+#include "platform/anim/skeleton_animation.h"
 #include "platform/object.h"
 #include "platform/services.h"
 #include "platform/sound/audio_source.h"
@@ -97,6 +98,8 @@ eng::Routine ManagerUI::PlayWinNode(std::string state, eng::ObjectRef node, int 
   if (body.GetComponent<UseTime>() || body.GetComponent<UseTime2>() || body.GetComponent<UseTime3>()) co_return;
   auto* sound = body.GetComponent<NodeSound>();
   if (!sound) co_return;
+  for (const eng::ObjectRef& part : {sound->node, sound->shadow})
+    if (auto* skeleton = part ? part->GetComponent<eng::SkeletonAnimation>() : nullptr) skeleton->SetPlaying(true);
   for (const eng::Handle<eng::Animator>& animator : {sound->nodeAnim, sound->shadowAnim})
     PlayFromStart(animator.get(), state);
 }

@@ -8,6 +8,8 @@
 #include "platform/input/input.h"
 #include "platform/object.h"
 #include "platform/render/camera.h"
+#include "platform/services.h"
+#include "platform/url_opener.h"
 #include "platform/ui/ui_text.h"
 #include "platform/world.h"
 #include "ui/data_names.h"
@@ -29,6 +31,7 @@ constexpr double kRingFade = 2;
 constexpr double kCircleFade = 1;
 constexpr double kTitleFade = 1.5;
 constexpr double kWorksFade = 1.7;
+constexpr std::string_view kStoreLinkSetting = "kamrelStoreLink";
 
 eng::TweenOptions Linear() { return eng::TweenOptions().WithEase(eng::Ease::Linear); }
 
@@ -201,6 +204,8 @@ void PanelGameStop::OpenWorker() {
   }));
 }
 
+void PanelGameStop::OpenURL() { eng::OpenUrl(eng::GameSettings().GetString(kStoreLinkSetting, "")); }
+
 RS_REGISTER_COMPONENT(PanelGameStop, "PanelGameStop") {
   t.Field("panelLanguages", &PanelGameStop::panelLanguages);
   t.Field("panelWork", &PanelGameStop::panelWork);
@@ -209,6 +214,7 @@ RS_REGISTER_COMPONENT(PanelGameStop, "PanelGameStop") {
   t.Method("BackMenu", &PanelGameStop::BackMenu);
   t.Method("ChangeLanguages", &PanelGameStop::ChangeLanguages);
   t.Method("OpenWorker", &PanelGameStop::OpenWorker);
+  t.Method("OpenURL", &PanelGameStop::OpenURL);
 }
 
 }  // namespace game

@@ -41,6 +41,8 @@ class PanelGameStop : public eng::Component {
   void BackMenu();
   void ChangeLanguages();
   void OpenWorker();
+  // The store page of the maker's product Kamrel (the setting "kamrelStoreLink").
+  void OpenURL();
 
   void KeepMoving();
   void LevelScroll();

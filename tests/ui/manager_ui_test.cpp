@@ -5,6 +5,7 @@
 #include "core/manager_game.h"
 #include "core/scene_seting.h"
 #include "platform/anim/animator.h"
+#include "platform/anim/skeleton_animation.h"
 #include "platform/object.h"
 #include "platform/services.h"
 #include "platform/ui/canvas.h"
@@ -181,6 +182,18 @@ TEST_F(ManagerUiTest, NodesOpenOneByOneWhileTheStageStaysWon) {
       },
       2);
   for (std::size_t k = 0; k < opened.size(); ++k) EXPECT_NEAR(opened[k], 0.16 * static_cast<double>(k + 1), 0.02) << k;
+}
+
+TEST_F(ManagerUiTest, AnOpeningSwitchesTheNodesSkeletonsBackOn) {
+  game.Enter(ui_test::kFourNodes);
+  game.run.StepFrames(1);
+  eng::GameObject* body = game.world().FindByName("Node01")->Find("NodeNo1");
+  auto* skeleton = body->AddComponent<eng::SkeletonAnimation>();
+  skeleton->SetPlaying(false);
+  ASSERT_TRUE(game.RunUntilStage(GameStage::START, 30));
+  ASSERT_TRUE(game.TapAndJudge(ui_test::kAnswer));
+  game.run.AdvanceSeconds(0.2);
+  EXPECT_TRUE(skeleton->playing);
 }
 
 TEST_F(ManagerUiTest, OpeningsStillPendingWhenTheStageLeavesEndDoNothing) {

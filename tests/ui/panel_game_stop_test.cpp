@@ -10,6 +10,7 @@
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_text.h"
+#include "platform/url_opener.h"
 #include "platform/world.h"
 #include "support/screens_game.h"
 #include "support/test_stages.h"
@@ -102,6 +103,16 @@ TEST_F(PauseTest, BackArrivesAtTheStageListTwoSecondsLaterFromAnyKindOfStage) {
     ASSERT_TRUE(game.RunUntilStage(GameStage::START, 30));
     game.run.AdvanceSeconds(0.5);
   }
+}
+
+TEST_F(PauseTest, TheListPausesStoreLinkOpensTheStorePage) {
+  eng::GameObject* pause = game.world().Instantiate("PanelStop", game.world().FindByName("Canvas"));
+  ASSERT_NE(pause, nullptr);
+  game.run.StepFrames(1);
+  ASSERT_TRUE(game.Click("PanelStop/Card/Store"));
+  const auto urls = eng::RecordedUrls();
+  ASSERT_FALSE(urls.empty());
+  EXPECT_EQ(urls.back(), eng::GameSettings().GetString("kamrelStoreLink", ""));
 }
 
 TEST(CreditCorner, OnlyPressesBeyondItsEdgesCount) {

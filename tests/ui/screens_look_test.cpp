@@ -1,5 +1,7 @@
 // Pictures of every screen of a stage in each language, for a person to look at; each checks the
 // language reached its labels.
+#include <tuple>
+
 #include <gtest/gtest.h>
 
 #include "core/manager_game.h"
@@ -64,6 +66,28 @@ TEST_P(ScreensLookTest, EveryScreenOfAStage) {
 
 INSTANTIATE_TEST_SUITE_P(Languages, ScreensLookTest, ::testing::ValuesIn(kLanguages),
                          [](const auto& named) { return std::string(named.param.tag); });
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST(ScreensLookSizes, ThePauseAndTheWinAtTheSmallestAndTheLargestScreen) {
+  for (const auto& [width, height, tag] : {std::tuple{1280, 720, "720p"}, std::tuple{3840, 2160, "4k"}}) {
+    ScreensGame game({eng::PlatformId::Android, 4, width, height});
+    game.Start();
+    game.Enter("Level01Water");
+    ASSERT_TRUE(game.RunUntilStage(GameStage::START, 30));
+    ASSERT_TRUE(game.Click("PanelGames/Frame/Controls/Pause"));
+    game.run.AdvanceSeconds(0.3);
+    game.Screenshot(std::string("look_") + tag + "_pause");
+    ASSERT_TRUE(game.Click("PanelGameStop/Card/Resume"));
+    ASSERT_TRUE(game.TapAndJudge(SceneSeting::Instance()->preferPoint));
+    game.run.AdvanceSeconds(4);
+    game.Screenshot(std::string("look_") + tag + "_win");
+  }
+}
 
 }  // namespace
 }  // namespace game

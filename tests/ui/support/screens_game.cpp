@@ -90,7 +90,7 @@ ScreensGame::ScreensGame(Options options) : run(RuntimeOptions(options)) {
   });
   const fs::path scratch = fs::temp_directory_path() / "rs_ui_tests";
   eng::InstallServices(std::make_unique<eng::Services>(eng::Services{
-      eng::Folders(scratch / "user", scratch / "cache", ShippedData()), eng::Settings::FromJsonText("{}"),
+      eng::Folders(scratch / "user", scratch / "cache", ShippedData()), eng::Settings::LoadFile(ShippedData() / "settings.json"),
       eng::Preferences::OpenInMemory(), options.platform, eng::SystemLanguage::English}));
   if (options.language != 0) eng::Prefs().SetInt("Languages", options.language);
   AddGameClips();
