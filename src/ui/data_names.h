@@ -55,4 +55,19 @@ GAME_UI_DATA_NAMES(GAME_DATA_NAME_CONSTANT)
 
 inline constexpr DataName kUiDataNames[] = {GAME_UI_DATA_NAMES(GAME_DATA_NAME_ENTRY)};
 
+// The states the screens wait to see played through (layer 0, normalized time above 1), with
+// their controllers: each must hold at its end rather than loop or move on.
+inline constexpr DataName kWaitedUiStates[] = {
+    {DataKind::AnimatorState, states::kButtonRetry, "PanelGame"},
+    {DataKind::AnimatorState, states::kButtonBack, "PanelGame"},
+    {DataKind::AnimatorState, states::kUiVictoryClearIn, "PanelWin"},
+    {DataKind::AnimatorState, states::kUiVictoryClearInChina, "PanelWin"},
+    {DataKind::AnimatorState, states::kUiVictoryPerfectIn, "PanelWin"},
+    {DataKind::AnimatorState, states::kUiVictoryPerfectInChina, "PanelWin"},
+    {DataKind::AnimatorState, states::kReturnOut, "PanelWin"},
+    {DataKind::AnimatorState, states::kNextOut, "PanelWin"},
+    {DataKind::AnimatorState, states::kRetryOut, "PanelWin"},
+    {DataKind::AnimatorState, states::kBgSideOut, "PanelGame"},
+};
+
 }  // namespace game
