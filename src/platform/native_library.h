@@ -53,8 +53,8 @@ class NativeLibrary {
 
  protected:
   // A handle for Find, or null when the library cannot be opened. Opening again yields the
-  // same loaded library.
-  virtual void* Open() { return dlopen(("lib" + name_ + ".so").c_str(), RTLD_NOW); }
+  // same loaded library. Looks where the loader looks, then beside the executable.
+  virtual void* Open();
   // The entry's address, or null.
   virtual void* Find(void* handle, const char* entry) { return dlsym(handle, entry); }
 
