@@ -51,8 +51,8 @@ DEVUVAZIDO_ENTRIES(DEVUVAZIDO_DECLARE_ENTRY)
 #undef DEVUVAZIDO_DECLARE_ENTRY
 
 /* Entries of the desktop stand-in for the service library beside it (liborin.so), which the
- * game never calls. Each sends one callback to the oldest announced object of the type, on the
- * calling thread and holding no lock; 0 when no such object is announced or no callback of
+ * game never calls. Each sends one callback to the announced object of the type with the lowest
+ * id, on the calling thread and holding no lock; 0 when no such object is announced or no callback of
  * that kind is registered. */
 DEVUVAZIDO_EXPORT int32_t DevuvazidoSendBuffer(const char* typeName, const char* function, const uint8_t* buffer,
                                                int32_t len);

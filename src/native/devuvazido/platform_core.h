@@ -35,7 +35,8 @@ class PlatformCore {
   void Add(std::uint64_t objectId, const char* typeName);
   void Remove(std::uint64_t objectId);
 
-  // The oldest announced object of the type and the callbacks in force; false when none.
+  // The announced object of the type with the lowest id, and the callbacks in force; false when
+  // there is none.
   bool Address(const char* typeName, std::uint64_t& objectId, Callbacks& callbacks);
 
  private:
