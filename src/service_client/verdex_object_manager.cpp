@@ -57,8 +57,8 @@ void VerdexObjectManager::UseNativeLibraries(std::shared_ptr<eng::NativeLibrary>
   native::UseLibraries(std::move(orin), std::move(devuvazido));
   if (!instance_) return;
   instance_->RegisterCallbacks();
-  for (const auto& [id, object] : instance_->dictObjectCollection)
-    ToCore("addPlatformObject", [&] { native::addPlatformObject(id, object->TypeName().c_str()); });
+  for (const auto& entry : instance_->dictObjectCollection)
+    ToCore("addPlatformObject", [&] { native::addPlatformObject(entry.first, entry.second->TypeName().c_str()); });
 }
 
 VerdexObjectManager::VerdexObjectManager() {
@@ -99,8 +99,8 @@ void VerdexObjectManager::RemoveObject(VerdexObject* object) {
 void VerdexObjectManager::ClearObjects() {
   const auto registered = std::move(dictObjectCollection);
   dictObjectCollection.clear();
-  for (const auto& [id, object] : registered)
-    ToCore("removePlatformObject", [&] { native::removePlatformObject(id); });
+  for (const auto& entry : registered)
+    ToCore("removePlatformObject", [&] { native::removePlatformObject(entry.first); });
 }
 
 void VerdexObjectManager::AddAcceptUpdatedObject(VerdexObject* object) {
