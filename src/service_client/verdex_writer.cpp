@@ -24,11 +24,12 @@ bool VerdexBufferWriter::Write(const std::optional<Bytes>& bytes, std::int32_t l
 }
 
 bool VerdexBufferWriter::Write(const Text& text) {
-  const std::size_t size = text ? text->size() : 0;
+  const std::optional<Bytes> bytes = ByteConverter::String2Bytes(text);
+  const std::size_t size = bytes ? bytes->size() : 0;
   if (size > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max())) return false;
   Reserve(4 + size);
   Write(static_cast<std::int32_t>(size));
-  if (size) stream_.insert(stream_.end(), text->begin(), text->end());
+  if (size) stream_.insert(stream_.end(), bytes->begin(), bytes->end());
   return true;
 }
 
