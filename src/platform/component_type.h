@@ -7,8 +7,6 @@
 #include <unordered_map>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "platform/field_io.h"
 
 namespace eng {
@@ -19,7 +17,7 @@ class Component;
 struct FieldDesc {
   std::string name;
   FieldKind kind;
-  std::function<bool(Component&, const nlohmann::ordered_json&, const FieldContext&, std::string&)> set;
+  std::function<bool(Component&, const FieldJson&, const FieldContext&, std::string&)> set;
 };
 
 // A component class known by its type name: data can create it, set its fields and call its
@@ -45,7 +43,7 @@ class TypeBuilder {
   TypeBuilder& Field(std::string name, M T::*member) {
     type_.fields.push_back(FieldDesc{
         std::move(name), FieldTraits<M>::kind,
-        [member](Component& c, const nlohmann::ordered_json& value, const FieldContext& ctx, std::string& error) {
+        [member](Component& c, const FieldJson& value, const FieldContext& ctx, std::string& error) {
           return ReadField(value, static_cast<T&>(c).*member, ctx, error);
         }});
     return *this;

@@ -1,21 +1,42 @@
 #pragma once
+#include <cstddef>
+#include <cstdint>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "platform/json/indexed_members.h"
 
 namespace eng {
 
-// Objects keep their members in document order, so members can be read by position too.
-using Json = nlohmann::ordered_json;
+// Objects keep their members in document order, so members can be read by position too, and
+// find a member by name through an index, so large objects parse in linear time.
+using Json = nlohmann::basic_json<IndexedMembers>;
 
 // Deeper nesting is refused: copying and writing a value recurse once per level.
 inline constexpr int kMaxJsonDepth = 256;
 
+// Where each value of a parsed document starts in its text, for messages about a value that
+// parsed but is wrong.
+class JsonPlaces {
+ public:
+  // "line 3, column 7" where `value`, a value of `document`, starts; "" for any other value.
+  // Valid while the document holds what was parsed (moving it is fine).
+  std::string Of(const Json& document, const Json& value) const;
+
+ private:
+  friend class JsonDomBuilder;
+  friend bool ParseJson(std::string_view, Json&, std::string&, JsonPlaces*);
+  std::vector<std::uint32_t> valueStarts_;  // byte offset of every value, in document order
+  std::vector<std::uint32_t> lineStarts_;   // byte offset of every line
+};
+
 // Parses one complete JSON text. Never throws. On failure returns false, leaves `out`
 // untouched and puts one line naming the line and column into `error`; the caller logs it.
 // Refused besides syntax errors: trailing text, NaN / Infinity, comments, invalid UTF-8,
-// numbers beyond the 64-bit float range and nesting deeper than kMaxJsonDepth.
-// A duplicate member name keeps the last value, at the place of the first.
-bool ParseJson(std::string_view text, Json& out, std::string& error);
+// numbers beyond the 64-bit float range, nesting deeper than kMaxJsonDepth and a member name
+// used twice in one object. With `places` given, it learns where every value starts.
+bool ParseJson(std::string_view text, Json& out, std::string& error, JsonPlaces* places = nullptr);
 
 }  // namespace eng

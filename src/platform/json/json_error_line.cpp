@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/storage/text_safety.h"
+
 namespace eng {
 namespace {
 
@@ -22,11 +24,7 @@ std::string JsonErrorLine(std::string_view text, std::size_t offset, std::string
   }
   std::string result = "JSON parse error at line " + std::to_string(line) + ", column " +
                        std::to_string(offset - lineStart + 1) + ": ";
-  for (const char c : what.substr(0, kMaxWhatLength)) {
-    const bool printable = c >= 0x20 && c < 0x7f;
-    result += printable ? c : '?';
-  }
-  return result;
+  return result + PrintableForLog(what, kMaxWhatLength);
 }
 
 }  // namespace eng

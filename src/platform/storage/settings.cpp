@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <limits>
-#include <nlohmann/json.hpp>
 #include <optional>
 
 #include "platform/json/json.h"
@@ -16,7 +15,7 @@ namespace {
 // In the order of the alternatives of Settings::Value.
 constexpr const char* kTypeNames[] = {"a boolean", "an integer", "a text"};
 
-std::optional<Settings::Value> FromJson(const nlohmann::ordered_json& value) {
+std::optional<Settings::Value> FromJson(const Json& value) {
   if (value.is_boolean()) return Settings::Value(value.get<bool>());
   if (value.is_string()) return Settings::Value(value.get<std::string>());
   if (value.is_number_unsigned()) {
