@@ -7,6 +7,7 @@
 
 #include "platform/json/json_error_line.h"
 #include "platform/json/json_precheck.h"
+#include "platform/json/writer.h"
 
 namespace eng {
 namespace {
@@ -102,7 +103,7 @@ class JsonDomBuilder {
     auto& members = open_.back()->get_ref<Json::object_t&>();
     auto [member, added] = members.emplace(std::move(name), nullptr);
     if (!added) {
-      error_ = JsonErrorLine(text_, StringStart(), "the member \"" + member->first + "\" appears twice");
+      error_ = JsonErrorLine(text_, StringStart(), "the member " + WriteJson(Json(member->first)) + " appears twice");
       return false;
     }
     member_ = &member->second;
