@@ -72,7 +72,7 @@ class JsonDomBuilder {
       : text_(text), reached_(text.data()), root_(root), places_(places) {}
 
   const char** Reached() { return &reached_; }
-  const std::string& Error() const { return error_; }
+  const JsonFault& Fault() const { return fault_; }
 
   bool null() { return Value(nullptr, WordStart()); }
   bool boolean(bool value) { return Value(value, WordStart()); }
@@ -103,7 +103,7 @@ class JsonDomBuilder {
     auto& members = open_.back()->get_ref<Json::object_t&>();
     auto [member, added] = members.emplace(std::move(name), nullptr);
     if (!added) {
-      error_ = JsonErrorLine(text_, StringStart(), "the member " + WriteJson(Json(member->first)) + " appears twice");
+      fault_ = {StringStart(), "the member " + WriteJson(Json(member->first)) + " appears twice"};
       return false;
     }
     member_ = &member->second;
@@ -112,7 +112,7 @@ class JsonDomBuilder {
 
   bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception& fault) {
     // `position` counts the characters read, the faulty one included.
-    error_ = JsonErrorLine(text_, position == 0 ? 0 : position - 1, WhatOf(fault.what()));
+    fault_ = {position == 0 ? 0 : position - 1, std::string(WhatOf(fault.what()))};
     return false;
   }
 
@@ -164,21 +164,31 @@ class JsonDomBuilder {
   JsonPlaces* places_;
   std::vector<Json*> open_;  // the objects and arrays being filled, innermost last
   Json* member_ = nullptr;   // the member whose name was just read
-  std::string error_;
+  JsonFault fault_;
 };
 
 bool ParseJson(std::string_view text, Json& out, std::string& error, JsonPlaces* places) {
+  JsonFault fault;
+  if (ParseJson(text, out, fault, places)) {
+    error.clear();
+    return true;
+  }
+  error = JsonErrorLine(text, fault.offset, fault.what);
+  return false;
+}
+
+bool ParseJson(std::string_view text, Json& out, JsonFault& fault, JsonPlaces* places) {
   // The parser stops at a NUL byte as at the end of input, which would let trailing text in.
   if (const std::size_t nul = text.find('\0'); nul != std::string_view::npos) {
-    error = JsonErrorLine(text, nul, "a NUL byte is not allowed in JSON text");
+    fault = {nul, "a NUL byte is not allowed in JSON text"};
     return false;
   }
   if (text.size() >= std::numeric_limits<std::uint32_t>::max()) {
-    error = JsonErrorLine(text, 0, "the text is too long");
+    fault = {0, "the text is too long"};
     return false;
   }
   if (auto breach = FindJsonLimitBreach(text)) {
-    error = std::move(*breach);
+    fault = std::move(*breach);
     return false;
   }
   JsonPlaces found;
@@ -187,7 +197,7 @@ bool ParseJson(std::string_view text, Json& out, std::string& error, JsonPlaces*
   const TrackedChars first(text.data(), builder.Reached());
   const TrackedChars last(text.data() + text.size(), builder.Reached());
   if (!Json::sax_parse(first, last, &builder)) {
-    error = builder.Error();
+    fault = builder.Fault();
     return false;
   }
   if (places) {
@@ -197,7 +207,6 @@ bool ParseJson(std::string_view text, Json& out, std::string& error, JsonPlaces*
     *places = std::move(found);
   }
   out = std::move(parsed);
-  error.clear();
   return true;
 }
 

@@ -17,6 +17,12 @@ using Json = nlohmann::basic_json<IndexedMembers>;
 // Deeper nesting is refused: copying and writing a value recurse once per level.
 inline constexpr int kMaxJsonDepth = 256;
 
+// The place (byte offset) and reason of a refusal, for callers that read part of a larger text.
+struct JsonFault {
+  std::size_t offset = 0;
+  std::string what;
+};
+
 // Where each value of a parsed document starts in its text, for messages about a value that
 // parsed but is wrong.
 class JsonPlaces {
@@ -27,7 +33,7 @@ class JsonPlaces {
 
  private:
   friend class JsonDomBuilder;
-  friend bool ParseJson(std::string_view, Json&, std::string&, JsonPlaces*);
+  friend bool ParseJson(std::string_view, Json&, JsonFault&, JsonPlaces*);
   std::vector<std::uint32_t> valueStarts_;  // byte offset of every value, in document order
   std::vector<std::uint32_t> lineStarts_;   // byte offset of every line
 };
@@ -38,5 +44,7 @@ class JsonPlaces {
 // numbers beyond the 64-bit float range, nesting deeper than kMaxJsonDepth and a member name
 // used twice in one object. With `places` given, it learns where every value starts.
 bool ParseJson(std::string_view text, Json& out, std::string& error, JsonPlaces* places = nullptr);
+// The same with the refusal's parts: JsonErrorLine(text, fault.offset, fault.what) is `error`.
+bool ParseJson(std::string_view text, Json& out, JsonFault& fault, JsonPlaces* places = nullptr);
 
 }  // namespace eng

@@ -12,7 +12,7 @@ constexpr std::size_t kMaxWhatLength = 160;
 
 }  // namespace
 
-std::string JsonErrorLine(std::string_view text, std::size_t offset, std::string_view what) {
+std::string TextPlace(std::string_view text, std::size_t offset) {
   offset = std::min(offset, text.size());
   std::size_t line = 1;
   std::size_t lineStart = 0;
@@ -22,9 +22,11 @@ std::string JsonErrorLine(std::string_view text, std::size_t offset, std::string
       lineStart = i + 1;
     }
   }
-  std::string result = "JSON parse error at line " + std::to_string(line) + ", column " +
-                       std::to_string(offset - lineStart + 1) + ": ";
-  return result + PrintableForLog(what, kMaxWhatLength);
+  return "line " + std::to_string(line) + ", column " + std::to_string(offset - lineStart + 1);
+}
+
+std::string JsonErrorLine(std::string_view text, std::size_t offset, std::string_view what) {
+  return "JSON parse error at " + TextPlace(text, offset) + ": " + PrintableForLog(what, kMaxWhatLength);
 }
 
 }  // namespace eng
