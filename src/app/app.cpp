@@ -118,6 +118,7 @@ int RunApp(int argc, const char* const* argv) {
   ParsedCommandLine parsed = ParseCommandLine(argc, argv);
   if (const int* code = std::get_if<int>(&parsed)) return *code;
   const AppOptions& options = std::get<AppOptions>(parsed);
+  eng::SetLogVerbose(options.verbose);
 
   std::variant<Startup, int> prepared = PrepareStartup(options);
   if (const int* code = std::get_if<int>(&prepared)) return *code;

@@ -52,6 +52,7 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
   cli.add_option("--data-dir", options.dataDir, "The read-only data folder");
   auto* windowed = cli.add_flag("--windowed", options.windowed, "Play in a window");
   cli.add_flag("--fullscreen", fullscreen, "Play fullscreen (the default)")->excludes(windowed);
+  cli.add_flag("--verbose", options.verbose, "Also print the game's debug lines");
   cli.add_option("--set", sets, "Override a designer setting of settings.json")->check(CheckSetting);
   try {
     cli.parse(argc, argv);

@@ -16,6 +16,7 @@ struct AppOptions {
   std::string language;             // a locale name such as zh_CN, zh_TW, en, ja
   std::string dataDir;
   bool windowed = false;
+  bool verbose = false;             // show the game's debug lines
   std::vector<std::pair<std::string, std::string>> settings;  // --set key=value, in order
 };
 

@@ -19,6 +19,7 @@
 #include "platform/object.h"
 #include "platform/services.h"
 #include "platform/world.h"
+#include "platform/storage/text_safety.h"
 
 namespace game {
 
@@ -173,7 +174,7 @@ void NodeT::addAudio(const std::string& noteName, eng::GameObject& node) {
   if (descriptor && descriptor->useTime == 0) return SetNoteClip(node, clip);
   eng::GameObject* first = node.Find(paths::kNodeNo1);
   if (!first) return;
-  eng::LogInfo(node.name() + "输入音乐呢" + NoteClipName(*first));
+  eng::LogDebug(eng::PrintableForLog(node.name()) + "输入音乐呢" + eng::PrintableForLog(NoteClipName(*first)));
   SetNoteClip(*first, clip);
 }
 

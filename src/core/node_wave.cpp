@@ -96,7 +96,7 @@ void NodeWave::OnTouchNode(eng::GameObject& node) {
     if (!target->layered) {
       std::ostringstream line;
       line << "偏差：" << 0.2 << "--比较--1:" << eng::FormatTextNumber(current) << "--2:" << eng::FormatTextNumber(previous);
-      eng::LogInfo(line.str());
+      eng::LogDebug(line.str());
     }
     if (sameBeat) registry->sceneNodeNum -= 1;
   }

@@ -92,7 +92,7 @@ bool ReadField(const FieldJson& v, Handle<T>& out, const FieldContext& ctx, std:
   }
   T* component = FirstComponentOf<T>(*ref.get());
   if (!component) {
-    error = "the object " + v.get<std::string>() + " has no component of the field's type";
+    error = "the object at " + v.dump() + " has no component of the field's type";
     return false;
   }
   out = component;

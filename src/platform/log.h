@@ -5,9 +5,14 @@
 
 namespace eng {
 
-enum class LogLevel { Info, Warning, Error };
+enum class LogLevel { Debug, Info, Warning, Error };
 
-// Plain UTF-8 lines on stderr. Tests and the crash agent may add a listener.
+// Plain UTF-8 lines on stderr. Tests and the crash agent may add a listener. Outside text
+// (names and values from data, pasted texts, keys, paths) goes into a line only through
+// PrintableForLog (platform/storage/text_safety.h), so it can neither break the line nor
+// send a terminal escape.
+// Debug lines are the game's own diagnostics: on stderr only when verbose, listeners always.
+void LogDebug(std::string_view text);
 void LogInfo(std::string_view text);
 void LogWarning(std::string_view text);
 void LogError(std::string_view text);
@@ -18,5 +23,7 @@ int AddLogListener(LogListener listener);
 void RemoveLogListener(int id);
 // Silences the stderr copy (tests that expect errors); listeners still hear everything.
 void SetLogEcho(bool echo);
+// Shows debug lines on stderr too (the command line's --verbose).
+void SetLogVerbose(bool verbose);
 
 }  // namespace eng

@@ -40,15 +40,15 @@ std::string Chain(const std::vector<std::string>& loading, std::string_view last
 // Reads the object entries of one parsed file; the first error names the file and the place.
 class SpecReader {
  public:
-  // `subject` names the file's content in errors: "scene LevelMain", "template Node".
-  SpecReader(SceneData& data, std::string subject, std::string file, const Json& document, const JsonPlaces& places)
-      : data_(data), subject_(std::move(subject)), file_(std::move(file)), document_(document), places_(places) {}
+  SpecReader(SceneData& data, std::string file, const Json& document, const JsonPlaces& places)
+      : data_(data), file_(std::move(file)), document_(document), places_(places) {}
 
-  // One whole log line: "template Node is bad: templates/Node.json: line 3, column 9: why".
+  // "templates/Node.json: line 3, column 9: why", naming the file where the fault is, which may
+  // be a template this file includes.
   std::string error;
 
   bool Fail(const Json& at, const std::string& message) {
-    if (error.empty()) error = subject_ + " is bad: " + Place(at) + ": " + message;
+    if (error.empty()) error = Place(at) + ": " + message;
     return false;
   }
 
@@ -109,7 +109,7 @@ class SpecReader {
     const ObjectSpec* base = data_.LoadTemplate(templateName, inner, absent);
     if (absent) return Fail(name, inner);
     if (!base) {
-      // The refusal names the template's own file and place.
+      // The refusal names the included file and the place there.
       if (error.empty()) error = inner;
       return false;
     }
@@ -156,7 +156,6 @@ class SpecReader {
   }
 
   SceneData& data_;
-  std::string subject_;
   std::string file_;
   const Json& document_;
   const JsonPlaces& places_;
@@ -183,15 +182,14 @@ const std::vector<ObjectSpec>* SceneData::Scene(std::string_view name) {
     LogError("no scene named " + std::string(name));
     return nullptr;
   }
-  const std::string subject = "scene " + std::string(name);
   Json document;
   JsonPlaces places;
   std::string error;
   auto specs = std::make_shared<std::vector<ObjectSpec>>();
   if (!ParseJson(*text, document, error, &places)) {
-    error = subject + " is bad: " + file + ": " + error;
+    error = file + ": " + error;
   } else {
-    SpecReader reader(*this, subject, file, document, places);
+    SpecReader reader(*this, file, document, places);
     if (!document.is_object()) {
       reader.Fail(document, "a scene must be a JSON object");
     } else if (const auto objects = document.find("objects"); objects == document.end()) {
@@ -202,7 +200,7 @@ const std::vector<ObjectSpec>* SceneData::Scene(std::string_view name) {
     error = reader.error;
   }
   if (!error.empty()) {
-    LogError(error);
+    LogError("scene " + std::string(name) + " is bad: " + error);
     return nullptr;
   }
   scenes_.emplace(std::string(name), specs);
@@ -213,7 +211,7 @@ const ObjectSpec* SceneData::Template(std::string_view name) {
   std::string error;
   bool absent = false;
   const ObjectSpec* spec = LoadTemplate(name, error, absent);
-  if (!spec) LogError(error);
+  if (!spec) LogError(absent ? error : "template " + std::string(name) + " is bad: " + error);
   return spec;
 }
 
@@ -231,16 +229,15 @@ const ObjectSpec* SceneData::LoadTemplate(std::string_view name, std::string& er
     return nullptr;
   }
   absent = false;
-  const std::string subject = "template " + std::string(name);
   Json document;
   JsonPlaces places;
   if (!ParseJson(*text, document, error, &places)) {
-    error = subject + " is bad: " + file + ": " + error;
+    error = file + ": " + error;
     return nullptr;
   }
   auto spec = std::make_shared<ObjectSpec>();
   loading_.emplace_back(name);
-  SpecReader reader(*this, subject, file, document, places);
+  SpecReader reader(*this, file, document, places);
   const bool read = reader.Object(document, *spec, 1);
   loading_.pop_back();
   if (!read) {
