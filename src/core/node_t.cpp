@@ -29,6 +29,10 @@ void Refuse(std::string_view what, const std::string& error) {
   eng::LogError("level text refused (" + std::string(what) + "): " + error);
 }
 
+void ReportLeftOut(std::string_view what, const LeftOutEntries& leftOut) {
+  if (const std::string line = leftOut.Line(what); !line.empty()) eng::LogWarning(line);
+}
+
 std::optional<std::string> ChallengeResource() {
   auto text = eng::LoadText(resources::kNode);
   if (!text) eng::LogError("the challenge levels (text resource \"Node\") cannot be read");
@@ -51,10 +55,12 @@ NodeT* LevelLoader() {
 bool NodeT::LoadSceneJson(std::string_view text) {
   LevelEnvelope level;
   std::string error;
-  if (!ReadSingleLevel(text, level, error) || !ReadPlayLevel(level, error)) {
+  const auto play = ReadSingleLevel(text, level, error) ? ReadPlayLevel(level, error) : std::nullopt;
+  if (!play) {
     Refuse("play", error);
     return false;
   }
+  ReportLeftOut("text (play)", play->leftOut);
   sceneNodes = std::move(level.lights);
   sceneAnswer = std::move(level.answer);
   return true;
@@ -63,10 +69,12 @@ bool NodeT::LoadSceneJson(std::string_view text) {
 bool NodeT::LoadCreatorJson(std::string_view text) {
   LevelEnvelope level;
   std::string error;
-  if (!ReadSingleLevel(text, level, error) || !ReadCreatorLevel(level, error)) {
+  const auto creator = ReadSingleLevel(text, level, error) ? ReadCreatorLevel(level, error) : std::nullopt;
+  if (!creator) {
     Refuse("creator", error);
     return false;
   }
+  ReportLeftOut("text (creator)", creator->leftOut);
   sceneNodes = std::move(level.lights);
   sceneAnswer = std::move(level.answer);
   return true;
@@ -77,10 +85,12 @@ bool NodeT::LoadOfficialSceneJson(const std::string& key) {
   if (!resource) return false;
   LevelEnvelope level;
   std::string error;
-  if (!ReadChallengeLevel(*resource, key, level, error) || !ReadPlayLevel(level, error)) {
+  const auto play = ReadChallengeLevel(*resource, key, level, error) ? ReadPlayLevel(level, error) : std::nullopt;
+  if (!play) {
     Refuse(key, error);
     return false;
   }
+  ReportLeftOut(key, play->leftOut);
   sceneNodes = std::move(level.lights);
   sceneAnswer = std::move(level.answer);
   return true;

@@ -104,7 +104,7 @@ TEST(LevelText, RefusesWrongTypesAndMissingParts) {
   EXPECT_FALSE(error.empty());
 }
 
-TEST(LevelText, UnknownKindsAndLayerCountsAreSkippedQuietly) {
+TEST(LevelText, UnknownKindsAndLayerCountsAreLeftOutAndNamed) {
   const std::string text =
       R"({"stage1":{"lights":{"0":{"x":"0","y":"0","ty":"lightDefines.Weaver"},)"
       R"("1":{"x":"0","y":"0","ty":"lightDefines.Normal","tm":4},)"
@@ -114,6 +114,9 @@ TEST(LevelText, UnknownKindsAndLayerCountsAreSkippedQuietly) {
   ASSERT_TRUE(level);
   ASSERT_EQ(level->nodes.size(), 1u);
   EXPECT_EQ(level->nodes[0].useLayers, 1);
+  EXPECT_EQ(level->leftOut.Line("h009"),
+            "level h009: 2 entries of no known kind or layer count left out: lights[0] (kind \"lightDefines.Weaver\"), "
+            "lights[1] (4 use layers)");
 }
 
 TEST(LevelText, APlayableLevelMustExpectANote) {
