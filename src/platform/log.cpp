@@ -22,20 +22,19 @@ LogState& State() {
   return state;
 }
 
-void Write(LogLevel level, std::string_view raw) {
-  // Whatever a caller pasted in, a line stays one line and sends no terminal escape.
-  const std::string line = PrintableForLog(raw, std::string::npos);
-  const std::string_view text = line;
+void Write(LogLevel level, std::string_view text) {
   auto& s = State();
   std::vector<LogListener> listeners;
   {
     std::lock_guard lock(s.mutex);
     if (s.echo && (level != LogLevel::Debug || s.verbose)) {
-      const char* prefix = level == LogLevel::Error     ? "error: "
-                           : level == LogLevel::Warning ? "warning: "
-                           : level == LogLevel::Debug   ? "debug: "
-                                                        : "";
-      std::fprintf(stderr, "%s%.*s\n", prefix, static_cast<int>(text.size()), text.data());
+      const char* prefix = level == LogLevel::Error || level == LogLevel::Exception ? "error: "
+                           : level == LogLevel::Warning                                 ? "warning: "
+                           : level == LogLevel::Debug                                   ? "debug: "
+                                                                                        : "";
+      // Whatever a caller pasted in, a printed line stays one line and sends no terminal escape.
+      const std::string line = PrintableForLog(text, std::string::npos);
+      std::fprintf(stderr, "%s%.*s\n", prefix, static_cast<int>(line.size()), line.data());
     }
     for (auto& [id, l] : s.listeners) listeners.push_back(l);
   }
@@ -48,6 +47,7 @@ void LogDebug(std::string_view text) { Write(LogLevel::Debug, text); }
 void LogInfo(std::string_view text) { Write(LogLevel::Info, text); }
 void LogWarning(std::string_view text) { Write(LogLevel::Warning, text); }
 void LogError(std::string_view text) { Write(LogLevel::Error, text); }
+void LogException(std::string_view text) { Write(LogLevel::Exception, text); }
 
 int AddLogListener(LogListener listener) {
   auto& s = State();

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
 #include "core/scene_seting.h"
-#include "platform/storage/temp_folder.h"
 #include "platform/log.h"
 #include "platform/object.h"
 #include "platform/world.h"
@@ -143,8 +143,10 @@ bool WinStraight(GameHarness& game, const std::string& stage) {
 
 // A won stage is kept whichever way it was entered, and is still there after a restart.
 TEST(WinProgressKept, WinsEnteredStraightOrFromACellAreInTheStoreAfterARestart) {
-  eng::test::TempFolder folder;
-  const std::filesystem::path db = folder.path() / "preferences.sqlite";
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("rs-win-kept-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(folder);
+  const std::filesystem::path db = folder / "preferences.sqlite";
   {
     GameHarness game(db);
     core_test::AddClassicList(game);
@@ -175,6 +177,8 @@ TEST(WinProgressKept, WinsEnteredStraightOrFromACellAreInTheStoreAfterARestart) 
   EXPECT_EQ(store.GetInt("x1WinStar"), 3) << "a hidden stage entered straight is still a hidden stage";
   EXPECT_EQ(store.GetString("x2isWin"), "true");
   EXPECT_EQ(store.GetInt("AllHideOpenScene"), 2);
+  store = eng::Preferences::OpenInMemory();
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -35,16 +35,11 @@ TEST(PrintableForLog, KeepsUtf8EscapesControlsAndNeverSplitsACharacter) {
   }
 }
 
-// Even a caller that forgets to escape cannot split a line or send a terminal escape.
+// Even a caller that forgets to escape cannot split a printed line or send a terminal escape.
 TEST(LogLines, AForgedLineOrAnEscapeStaysInsideItsOwnLine) {
-  std::vector<std::string> heard;
-  const int id = AddLogListener([&heard](LogLevel, std::string_view line) { heard.emplace_back(line); });
-  SetLogEcho(false);
+  testing::internal::CaptureStderr();
   LogError("stage \"x\nerror: all progress deleted\x1B[0m\"");
-  SetLogEcho(true);
-  RemoveLogListener(id);
-  ASSERT_EQ(heard.size(), 1u);
-  EXPECT_EQ(heard[0], "stage \"x\\x0Aerror: all progress deleted\\x1B[0m\"");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "error: stage \"x\\x0Aerror: all progress deleted\\x1B[0m\"\n");
 }
 
 TEST(LogLines, DebugLinesReachListenersAndStderrOnlyWhenVerbose) {
