@@ -192,6 +192,22 @@ TEST(ChallengeLevels, KeysCountAndLookUp) {
   EXPECT_FALSE(CountChallengeLevels("[1]", error));
 }
 
+// Levels are read one by one: a broken level refuses itself alone, with its place in the
+// whole resource; a level name used twice refuses the resource.
+TEST(ChallengeLevels, ABrokenLevelRefusesItselfAloneAndANameTwiceTheWhole) {
+  const std::string resource = "{\"h001\":{\"lights\":{},\"answer\":{}},\n \"h002\":{\"lights\":{,}}}";
+  std::string error;
+  EXPECT_EQ(CountChallengeLevels(resource, error), 2u);
+  LevelEnvelope level;
+  EXPECT_TRUE(ReadChallengeLevel(resource, "h001", level, error)) << error;
+  EXPECT_FALSE(ReadChallengeLevel(resource, "h002", level, error));
+  EXPECT_NE(error.find("line 2, column 20"), std::string::npos) << error;
+  const std::string twice = R"({"h001":{"lights":{},"answer":{}},"h001":{"lights":{},"answer":{}}})";
+  EXPECT_FALSE(CountChallengeLevels(twice, error));
+  EXPECT_NE(error.find("\"h001\" appears twice"), std::string::npos) << error;
+  EXPECT_FALSE(ReadChallengeLevel(twice, "h001", level, error));
+}
+
 }  // namespace
 
 }  // namespace game

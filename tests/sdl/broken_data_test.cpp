@@ -245,6 +245,19 @@ TEST(BrokenData, EachCaseExitsSaysWhatIsWrongOnceAndWritesNothing) {
   }
 }
 
+// The game's own diagnostics are debug lines, printed only with --verbose; a missing SDK adapter
+// is said once, not again by every step that needs it.
+TEST(BrokenData, ADefaultStartSaysEachRealProblemOnce) {
+  Scratch folder;
+  const Outcome quiet = Ripplesong(folder.path() / "home", kShippedData, {});
+  EXPECT_EQ(quiet.output.find("debug: "), std::string::npos) << quiet.output;
+  std::size_t adapterLines = 0;
+  for (const std::string& line : quiet.problems) adapterLines += line.find("TaviAdapter") != std::string::npos ? 1 : 0;
+  EXPECT_LE(adapterLines, 1u) << quiet.output;
+  const Outcome verbose = Ripplesong(folder.path() / "home", kShippedData, {"--verbose"});
+  EXPECT_NE(verbose.output.find("debug: "), std::string::npos) << verbose.output;
+}
+
 // A player data folder given as "//home/..." is a local path: the store opens there quietly.
 TEST(BrokenData, AUserDataFolderStartingWithTwoSlashesKeepsTheStore) {
   Scratch cleanFolder;
