@@ -30,6 +30,7 @@ void ReadEntry(eng::StrictReader& reader, const eng::JsonView& entry, CreatorLev
 std::optional<CreatorLevel> ReadCreatorLevel(const LevelEnvelope& level, std::string& error) {
   const eng::Json document = {{"lights", level.lights}, {"answer", level.answer}};
   eng::StrictReader reader;
+  if (level.place) reader.SetLocator(level.place);
   CreatorLevel out;
   const eng::JsonView root = reader.Root(document);
   const eng::JsonView answer = reader.Object(root, "answer");

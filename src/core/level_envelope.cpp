@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <unordered_set>
 #include <vector>
 
@@ -13,7 +14,32 @@ namespace game {
 
 namespace {
 
-bool TakeLevel(eng::StrictReader& reader, const eng::JsonView& level, LevelEnvelope& out, std::string& error) {
+// A parsed text kept with the places of its values, so a reader of the level can name where a
+// fault was written: the whole text ({"stage1": level}), or a challenge level parsed alone and
+// put under its key.
+struct Written {
+  eng::Json document;
+  eng::JsonPlaces places;
+  std::string key;
+  bool levelAlone = false;
+
+  // Where a path of the document ("stage1.lights[2].x") was written.
+  std::string Place(std::string_view path) const {
+    if (!levelAlone) return places.AtPath(document, path);
+    const auto level = document.find(key);
+    if (level == document.end() || path.substr(0, key.size()) != key) return "";
+    path.remove_prefix(key.size());
+    return places.AtPath(*level, path);
+  }
+};
+
+// Reads the level under the written text's key; its paths ("lights[2].x") are placed there.
+bool TakeLevel(const std::shared_ptr<const Written>& written, LevelEnvelope& out, std::string& error) {
+  const std::string& key = written->key;
+  out.place = [written](std::string_view path) { return written->Place(written->key + "." + std::string(path)); };
+  eng::StrictReader reader;
+  reader.SetLocator([written](std::string_view path) { return written->Place(path); });
+  eng::JsonView level = reader.Object(reader.Root(written->document), key);
   eng::JsonView lights = reader.Object(level, "lights");
   eng::JsonView answer = reader.Object(level, "answer");
   if (!reader.Ok()) {
@@ -28,11 +54,10 @@ bool TakeLevel(eng::StrictReader& reader, const eng::JsonView& level, LevelEnvel
 }  // namespace
 
 bool ReadSingleLevel(std::string_view text, LevelEnvelope& out, std::string& error) {
-  eng::Json document;
-  if (!eng::ParseJson(text, document, error)) return false;
-  eng::StrictReader reader;
-  eng::JsonView stage = reader.Object(reader.Root(document), "stage1");
-  return TakeLevel(reader, stage, out, error);
+  auto written = std::make_shared<Written>();
+  written->key = "stage1";
+  if (!eng::ParseJson(text, written->document, error, &written->places)) return false;
+  return TakeLevel(written, out, error);
 }
 
 namespace {
@@ -61,19 +86,24 @@ bool ReadChallengeLevel(std::string_view text, std::string_view key, LevelEnvelo
   std::vector<eng::MemberText> members;
   if (!SplitChallengeLevels(text, members, error)) return false;
   const auto member = std::find_if(members.begin(), members.end(), [key](const eng::MemberText& m) { return m.name == key; });
-  eng::Json document = eng::Json::object();
+  auto written = std::make_shared<Written>();
+  written->key = std::string(key);
+  written->levelAlone = true;
+  written->document = eng::Json::object();
   if (member != members.end()) {
     eng::Json level;
+    eng::JsonPlaces places;
     eng::JsonFault fault;
-    if (!eng::ParseJson(member->value, level, fault)) {
+    if (!eng::ParseJson(member->value, level, fault, &places)) {
       error = eng::JsonErrorLine(text, member->valueOffset + fault.offset, fault.what);
       return false;
     }
-    document[std::string(key)] = std::move(level);
+    const eng::TextPosition start = eng::PositionOf(text, member->valueOffset);
+    places.StartAt(start.line, start.column);
+    written->document[std::string(key)] = std::move(level);
+    written->places = std::move(places);
   }
-  eng::StrictReader reader;
-  eng::JsonView level = reader.Object(reader.Root(document), key);
-  return TakeLevel(reader, level, out, error);
+  return TakeLevel(written, out, error);
 }
 
 std::optional<std::size_t> CountChallengeLevels(std::string_view text, std::string& error) {

@@ -124,7 +124,7 @@ eng::GameObject* NodeT::CreateNode(NodeKind kind, int useLayers, float x, float 
 
 void NodeT::CreatSceneNode() {
   std::string error;
-  const auto level = ReadPlayLevel(LevelEnvelope{sceneNodes, sceneAnswer}, error);
+  const auto level = ReadPlayLevel(LevelEnvelope{sceneNodes, sceneAnswer, {}}, error);
   if (!level) return Refuse("play", error);
   const eng::Vec3 answer{level->answerX, level->answerY, 0};
   ManagerGame* manager = ManagerGame::Instance();
@@ -154,7 +154,7 @@ void NodeT::CreatCreatorNode() {
   PanelCreator* board = PanelCreator::Instance();
   if (!board) return eng::LogError("a level can be rebuilt only onto an open creator board");
   std::string error;
-  const auto level = ReadCreatorLevel(LevelEnvelope{sceneNodes, sceneAnswer}, error);
+  const auto level = ReadCreatorLevel(LevelEnvelope{sceneNodes, sceneAnswer, {}}, error);
   if (!level) return Refuse("creator", error);
   board->SetDegree(level->degree);
   board->SetSceneName(level->sceneName);

@@ -37,6 +37,7 @@ std::optional<PlayLevel> ReadPlayLevel(const LevelEnvelope& level, std::string& 
   // One document, so that errors name their place ("lights[2].tm").
   const eng::Json document = {{"lights", level.lights}, {"answer", level.answer}};
   eng::StrictReader reader;
+  if (level.place) reader.SetLocator(level.place);
   PlayLevel out;
   const eng::JsonView root = reader.Root(document);
   const eng::JsonView answer = reader.Object(root, "answer");

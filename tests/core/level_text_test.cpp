@@ -104,6 +104,27 @@ TEST(LevelText, RefusesWrongTypesAndMissingParts) {
   EXPECT_FALSE(error.empty());
 }
 
+// A refusal names the path and where it was written: in a pasted text, and in the whole
+// challenge resource for one of its levels.
+TEST(LevelText, RefusalsNameThePlaceInTheText) {
+  const std::string pasted =
+      "{\"stage1\": {\"lights\": {\n  \"0\": {\"x\": \"1\", \"y\": 2, \"m\": 0}},\n"
+      " \"answer\": {\"answerX\": \"0\", \"answerY\": \"0\", \"Degree\": 1}}}";
+  std::string error;
+  EXPECT_FALSE(Play(pasted, &error));
+  EXPECT_EQ(error, "lights[0].y (line 2, column 24): expected a text number, got integer 2");
+  EXPECT_FALSE(Play("{\"stage1\":\n {\"lights\": {}}}", &error));
+  EXPECT_EQ(error, "stage1.answer (line 2, column 2): missing");
+
+  const std::string resource = "{\"h001\": {\"lights\": {}, \"answer\": {}},\n \"h002\": {\"lights\": {\"0\":\n"
+                               "   {\"x\": \"0\", \"y\": \"0\", \"ty\": \"lightDefines.Normal\", \"tm\": \"1\"}},\n"
+                               " \"answer\": {\"answerX\": \"0\", \"answerY\": \"0\", \"Degree\": 1}}}";
+  LevelEnvelope level;
+  ASSERT_TRUE(ReadChallengeLevel(resource, "h002", level, error)) << error;
+  EXPECT_FALSE(ReadPlayLevel(level, error));
+  EXPECT_EQ(error, "lights[0].tm (line 3, column 60): expected an integer, got string \"1\"");
+}
+
 TEST(LevelText, UnknownKindsAndLayerCountsAreLeftOutAndNamed) {
   const std::string text =
       R"({"stage1":{"lights":{"0":{"x":"0","y":"0","ty":"lightDefines.Weaver"},)"

@@ -240,6 +240,9 @@ TEST(ProgressText, ShapesTypesAndStarsAreCheckedAsAWhole) {
     EXPECT_FALSE(progress::ReadProgressText(text, error)) << what;
     EXPECT_FALSE(error.empty()) << what;
   }
+  std::string error;
+  EXPECT_FALSE(progress::ReadProgressText(User(counters) + "\n" + R"("level":{"openScene":{"f1":{"S":2}},"hideScene":{},"hardScene":{}}})", error));
+  EXPECT_EQ(error, "level.openScene[0].S (line 2, column 33): stars must be 0, 1 or 3") << "the place in the text";
 }
 
 TEST(ProgressText, CountersMustFitThisGamesLists) {

@@ -20,9 +20,10 @@ std::shared_ptr<const AnimationController> Load(World& world, const std::string&
     return nullptr;
   }
   Json document;
+  JsonPlaces places;
   std::string error;
   auto controller = std::make_shared<AnimationController>();
-  if (!ParseJson(*text, document, error) || !ParseController(document, *controller, error)) {
+  if (!ParseJson(*text, document, error, &places) || !ParseController(document, *controller, error, &places)) {
     LogError("animation controller " + name + " is bad: animations/" + name + ".json: " + error);
     return nullptr;
   }

@@ -1,6 +1,8 @@
 #include "platform/json/json.h"
 
 #include <algorithm>
+#include <charconv>
+#include <system_error>
 #include <iterator>
 #include <limits>
 #include <utility>
@@ -226,6 +228,32 @@ bool Number(const Json& value, const Json* target, std::size_t& next) {
   return false;
 }
 
+// The value a reader's path leads to, or the last one reached on the way.
+const Json& FollowPath(const Json& document, std::string_view path) {
+  const Json* at = &document;
+  while (!path.empty()) {
+    if (path.front() == '.') path.remove_prefix(1);
+    if (!path.empty() && path.front() == '[') {
+      const std::size_t close = path.find(']');
+      std::size_t index = 0;
+      const auto read = std::from_chars(path.data() + 1, path.data() + std::min(close, path.size()), index);
+      if (close == std::string_view::npos || read.ec != std::errc{} || !at->is_structured() || index >= at->size())
+        return *at;
+      at = at->is_array() ? &(*at)[index]
+                          : &(at->get_ref<const Json::object_t&>().begin() + static_cast<std::ptrdiff_t>(index))->second;
+      path.remove_prefix(close + 1);
+      continue;
+    }
+    const std::size_t end = std::min(path.find_first_of(".["), path.size());
+    if (!at->is_object()) return *at;
+    const auto member = at->find(path.substr(0, end));
+    if (member == at->end()) return *at;
+    at = &*member;
+    path.remove_prefix(end);
+  }
+  return *at;
+}
+
 }  // namespace
 
 std::string JsonPlaces::Of(const Json& document, const Json& value) const {
@@ -233,8 +261,18 @@ std::string JsonPlaces::Of(const Json& document, const Json& value) const {
   if (!Number(document, &value, number) || number >= valueStarts_.size()) return "";
   const std::uint32_t offset = valueStarts_[number];
   const auto line = std::upper_bound(lineStarts_.begin(), lineStarts_.end(), offset) - 1;
-  return "line " + std::to_string(line - lineStarts_.begin() + 1) + ", column " +
-         std::to_string(offset - *line + 1);
+  const auto lineNumber = static_cast<std::size_t>(line - lineStarts_.begin());
+  const std::size_t column = offset - *line + (lineNumber == 0 ? firstColumn_ : 1);
+  return "line " + std::to_string(firstLine_ + lineNumber) + ", column " + std::to_string(column);
+}
+
+std::string JsonPlaces::AtPath(const Json& document, std::string_view path) const {
+  return Of(document, FollowPath(document, path));
+}
+
+void JsonPlaces::StartAt(std::size_t line, std::size_t column) {
+  firstLine_ = line;
+  firstColumn_ = column;
 }
 
 }  // namespace eng

@@ -30,12 +30,18 @@ class JsonPlaces {
   // "line 3, column 7" where `value`, a value of `document`, starts; "" for any other value.
   // Valid while the document holds what was parsed (moving it is fine).
   std::string Of(const Json& document, const Json& value) const;
+  // The same for a reader's path such as "layers[0].states[2].length" ("[i]" counts members
+  // of an object too); a path that leads nowhere names the last value it reached.
+  std::string AtPath(const Json& document, std::string_view path) const;
+  // For a text that is part of a larger one: where its first byte stands in that one.
+  void StartAt(std::size_t line, std::size_t column);
 
  private:
   friend class JsonDomBuilder;
   friend bool ParseJson(std::string_view, Json&, JsonFault&, JsonPlaces*);
   std::vector<std::uint32_t> valueStarts_;  // byte offset of every value, in document order
   std::vector<std::uint32_t> lineStarts_;   // byte offset of every line
+  std::size_t firstLine_ = 1, firstColumn_ = 1;
 };
 
 // Parses one complete JSON text. Never throws. On failure returns false, leaves `out`

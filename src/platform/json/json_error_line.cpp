@@ -12,7 +12,7 @@ constexpr std::size_t kMaxWhatLength = 160;
 
 }  // namespace
 
-std::string TextPlace(std::string_view text, std::size_t offset) {
+TextPosition PositionOf(std::string_view text, std::size_t offset) {
   offset = std::min(offset, text.size());
   std::size_t line = 1;
   std::size_t lineStart = 0;
@@ -22,7 +22,12 @@ std::string TextPlace(std::string_view text, std::size_t offset) {
       lineStart = i + 1;
     }
   }
-  return "line " + std::to_string(line) + ", column " + std::to_string(offset - lineStart + 1);
+  return {line, offset - lineStart + 1};
+}
+
+std::string TextPlace(std::string_view text, std::size_t offset) {
+  const TextPosition at = PositionOf(text, offset);
+  return "line " + std::to_string(at.line) + ", column " + std::to_string(at.column);
 }
 
 std::string JsonErrorLine(std::string_view text, std::size_t offset, std::string_view what) {

@@ -223,7 +223,10 @@ bool StrictReader::TextNumbers(const JsonView& object, std::string_view key,
 void StrictReader::Fail(const JsonView& at, std::string_view message) {
   if (failed_) return;
   failed_ = true;
-  const std::string place = at.Path().empty() ? std::string("document") : at.Path();
+  std::string place = at.Path().empty() ? std::string("document") : at.Path();
+  if (locator_) {
+    if (const std::string written = locator_(at.Path()); !written.empty()) place += " (" + written + ")";
+  }
   error_ = place + ": " + std::string(message);
   // Messages may quote names from the document; an error stays one printable log line.
   error_ = PrintableForLog(error_, kMaxErrorLength);
