@@ -1,6 +1,7 @@
 // Parsing one JSON object of many members: the game's JSON finds members through an index, so
-// the time grows linearly with the member count; the library's plain order-keeping object
-// searches its list on every insert and grows quadratically.
+// the time grows linearly with the member count, as with the library's sorted object; the
+// library's plain order-keeping object searches its list on every insert and grows
+// quadratically.
 #include <benchmark/benchmark.h>
 
 #include <nlohmann/json.hpp>
@@ -31,6 +32,14 @@ void ParseWithIndex(benchmark::State& state) {
   state.SetComplexityN(state.range(0));
 }
 BENCHMARK(ParseWithIndex)->Arg(1000)->Arg(10000)->Arg(80000)->Unit(benchmark::kMillisecond)->Complexity();
+
+// For scale: the library's sorted object, which keeps no order.
+void ParseWithSortedObject(benchmark::State& state) {
+  const std::string text = ObjectText(state.range(0));
+  for (auto _ : state) benchmark::DoNotOptimize(nlohmann::json::parse(text));
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(ParseWithSortedObject)->Arg(1000)->Arg(10000)->Arg(80000)->Unit(benchmark::kMillisecond)->Complexity();
 
 void ParseWithPlainOrderedObject(benchmark::State& state) {
   const std::string text = ObjectText(state.range(0));

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <charconv>
-#include <system_error>
 #include <iterator>
 #include <limits>
+#include <system_error>
 #include <utility>
 
 #include "platform/json/json_error_line.h"
