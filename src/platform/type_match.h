@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <type_traits>
 #include <vector>
@@ -11,6 +12,8 @@ namespace eng::detail {
 // Whether the components of one registered type are a T. Every component of a registered type
 // has that exact class, so the answer holds for the type: it is decided once, by a cast of the
 // first component of the type that meets the question, and later finds read it from a table.
+// For an interface beside Component the same cast gives where the T sits inside that class,
+// which is the same in every object of it.
 template <class T>
 class TypeMatch {
  public:
@@ -22,7 +25,7 @@ class TypeMatch {
     if constexpr (std::is_base_of_v<Component, T>) {
       return static_cast<T*>(component);
     } else {
-      return dynamic_cast<T*>(component);  // an interface beside Component
+      return reinterpret_cast<T*>(reinterpret_cast<char*>(component) + EntryOf(component->type().index).offset);
     }
   }
 
@@ -30,19 +33,27 @@ class TypeMatch {
     if constexpr (std::is_base_of_v<T, Component>) {
       return kYes;
     } else {
-      int8_t& state = StateOf(sample.type().index);
-      if (state == kUnknown) state = dynamic_cast<T*>(&sample) ? kYes : kNo;
-      return state;
+      Entry& entry = EntryOf(sample.type().index);
+      if (entry.state == kUnknown) {
+        T* cast = dynamic_cast<T*>(&sample);
+        entry.state = cast ? kYes : kNo;
+        if (cast) entry.offset = reinterpret_cast<char*>(cast) - reinterpret_cast<char*>(&sample);
+      }
+      return entry.state;
     }
   }
 
-  static int8_t Known(uint32_t typeIndex) { return StateOf(typeIndex); }
+  static int8_t Known(uint32_t typeIndex) { return EntryOf(typeIndex).state; }
 
  private:
-  static int8_t& StateOf(uint32_t typeIndex) {
-    static std::vector<int8_t> states;
-    if (typeIndex >= states.size()) states.resize(typeIndex + 1, kUnknown);
-    return states[typeIndex];
+  struct Entry {
+    int8_t state = kUnknown;
+    std::ptrdiff_t offset = 0;
+  };
+  static Entry& EntryOf(uint32_t typeIndex) {
+    static std::vector<Entry> entries;
+    if (typeIndex >= entries.size()) entries.resize(typeIndex + 1);
+    return entries[typeIndex];
   }
 };
 

@@ -24,13 +24,15 @@ std::string Collider::SizeProblem() const {
   return std::isfinite(radius) && radius >= 0 ? std::string() : "radius must be a number of at least 0";
 }
 
-void Collider::ResolveLayers() {
-  if (layersResolved_ && layer == resolvedLayer_ && meets == resolvedMeets_) return;
+bool Collider::ResolveLayers() {
+  if (layersResolved_ && layer == resolvedLayer_ && meets == resolvedMeets_) return false;
   layerBit_ = physics::LayerBit(layer);
   meetsMask_ = physics::LayerMask(meets);
   resolvedLayer_ = layer;
   resolvedMeets_ = meets;
+  bool changed = layersResolved_;
   layersResolved_ = true;
+  return changed;
 }
 
 void Collider::OnCreate() {

@@ -40,8 +40,8 @@ class Collider : public Component {
 
  private:
   friend class TriggerSystem;
-  // The layer fields as bits, read again whenever the names change.
-  void ResolveLayers();
+  // The layer fields as bits, read again whenever the names change; true when they did.
+  bool ResolveLayers();
   bool radiusStepped_ = false;
   bool reportedBadShape_ = false;
   uint32_t triggerSlot_ = UINT32_MAX;  // where the world's trigger system keeps this collider

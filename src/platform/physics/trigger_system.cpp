@@ -62,7 +62,7 @@ void TriggerSystem::Sample() {
   for (uint32_t slot : order_) {
     Body& body = bodies_[slot];
     bool wasSampled = std::exchange(body.sampled, false);
-    body.live = false;
+    body.live = body.steady = false;
     body.left = std::numeric_limits<double>::infinity();
     Collider* c = body.collider.get();
     if (!c || !TakesPart(*c)) continue;
@@ -76,10 +76,12 @@ void TriggerSystem::Sample() {
     c->radiusStepped_ = false;
     body.before = body.hasBefore ? body.now : now;
     body.now = now;
+    bool layersChanged = c->ResolveLayers();
+    body.steady = body.hasBefore && !std::exchange(body.unsettled, false) && !layersChanged && now.a == body.before.a &&
+                  now.b == body.before.b && now.radius >= body.before.radius;
     body.bounds = physics::BoundsOf(now);
     body.left = body.bounds.min.x;
     body.sampled = body.live = true;
-    c->ResolveLayers();
   }
 }
 
@@ -94,11 +96,13 @@ void TriggerSystem::SortSweep() {
     order_[j] = slot;
   }
   swept_.clear();
+  steady_.assign(bodies_.size(), 0);
   for (uint32_t slot : order_) {
     const Body& b = bodies_[slot];
     if (!b.live) break;
     const Collider* c = b.collider.get();
-    swept_.push_back({b.bounds, c->layerBit_, c->meetsMask_, &c->object(), slot});
+    swept_.push_back({b.bounds, b.now, b.before.radius, c->layerBit_, c->meetsMask_, &c->object(), slot, b.steady});
+    steady_[slot] = b.steady;
   }
 }
 
@@ -109,8 +113,15 @@ void TriggerSystem::Sweep(double sampleTime) {
       const Swept& q = swept_[j];
       if (q.bounds.min.x > p.bounds.max.x) break;
       if (!physics::LayersMeet(p.bit, p.meets, q.bit, q.meets) || p.object == q.object) continue;
-      if (!p.bounds.Touches(q.bounds) || !physics::Overlaps(bodies_[p.slot].now, bodies_[q.slot].now)) continue;
-      Found(p.slot, q.slot, sampleTime);
+      if (!p.bounds.Touches(q.bounds)) continue;
+      if (p.steady && q.steady) {
+        // Same segments as at the last sample, so the same distance; only the radii grew.
+        double gap = physics::SegmentDistanceSquared(p.now.a, p.now.b, q.now.a, q.now.b);
+        double reach = p.now.radius + q.now.radius, reachBefore = p.radiusBefore + q.radiusBefore;
+        if (gap < reach * reach && !(gap < reachBefore * reachBefore)) Found(p.slot, q.slot, sampleTime);
+      } else if (physics::Overlaps(p.now, q.now)) {
+        Found(p.slot, q.slot, sampleTime);
+      }
     }
   }
 }
@@ -132,7 +143,8 @@ void TriggerSystem::Found(uint32_t a, uint32_t b, double sampleTime) {
 void TriggerSystem::CollectExits(double now) {
   // Backwards: the pair moved into a removed one's place has been looked at already.
   for (size_t i = pairs_.size(); i-- > 0;) {
-    if (pairs_[i].seen == detection_) continue;
+    const Pair& pair = pairs_[i];
+    if (pair.seen == detection_ || (steady_[pair.low] && steady_[pair.high])) continue;
     exits_.push_back(MakeEvent(Phase::Exit, pairs_[i], now));
     RemovePair(static_cast<uint32_t>(i));
   }
@@ -181,6 +193,8 @@ void TriggerSystem::ForgetPair(const Event& event) {
   const Collider* low = event.low.get();
   const Collider* high = event.high.get();
   if (!low || !high) return;
+  // Apart though they overlap: the next detection must look their pairs up to enter again.
+  bodies_[low->triggerSlot_].unsettled = bodies_[high->triggerSlot_].unsettled = true;
   uint32_t at = pairIndex_.Find(KeyOf(low->triggerSlot_, high->triggerSlot_));
   if (at != physics::PairTable::kAbsent) RemovePair(at);
 }

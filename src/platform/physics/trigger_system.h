@@ -62,6 +62,10 @@ class TriggerSystem : public WorldSystem {
     bool live = false;        // takes part in this detection
     bool hasBefore = false;   // `before` is a real sample to interpolate from
     bool hearsStay = false;
+    // Unmoved and not shrunk since a sample whose pairs are all known: a pair of two steady
+    // bodies that overlapped then overlaps still, and needs no look-up.
+    bool steady = false;
+    bool unsettled = false;   // a pair of it was dropped: look its pairs up next time
     physics::Shape now, before;
     physics::Bounds bounds;   // of `now`
     double left = 0;          // sweep key: the left edge, or infinity when not live
@@ -70,9 +74,12 @@ class TriggerSystem : public WorldSystem {
   // A live body as the sweep reads it: small, in the order of its left edge.
   struct Swept {
     physics::Bounds bounds;
+    physics::Shape now;
+    double radiusBefore;
     physics::LayerBits bit, meets;
     const GameObject* object;
     uint32_t slot;
+    bool steady;
   };
   struct Pair {
     uint32_t low, high;  // body slots; low is the earlier-created collider
@@ -105,6 +112,7 @@ class TriggerSystem : public WorldSystem {
   std::vector<uint32_t> freeSlots_;
   std::vector<uint32_t> order_;  // every tracked slot, by left edge at the last detection
   std::vector<Swept> swept_;     // this detection's live bodies, by left edge
+  std::vector<uint8_t> steady_;  // by slot, for the scan of ended pairs
   std::vector<Pair> pairs_;      // overlapping now
   physics::PairTable pairIndex_;  // pair key -> index in pairs_
   std::vector<Event> exits_, enters_, stays_;

@@ -41,7 +41,7 @@ struct DrawText {
 };
 
 struct DrawItem {
-  enum class Kind { Circle, Line, Rect, Text } kind;
+  enum class Kind { Circle, Line, Rect, Text } kind = Kind::Circle;
   DrawCircle circle;
   DrawLine line;
   DrawRect rect;
@@ -52,10 +52,18 @@ struct DrawList {
   Color background{0, 0, 0, 1};
   std::vector<DrawItem> items;
 
-  void Add(DrawCircle c) { items.push_back({DrawItem::Kind::Circle, std::move(c), {}, {}, {}}); }
-  void Add(DrawLine l) { items.push_back({DrawItem::Kind::Line, {}, std::move(l), {}, {}}); }
-  void Add(DrawRect r) { items.push_back({DrawItem::Kind::Rect, {}, {}, std::move(r), {}}); }
-  void Add(DrawText t) { items.push_back({DrawItem::Kind::Text, {}, {}, {}, std::move(t)}); }
+  // Built in place: an item holds every kind, and moving a whole one costs more than filling it.
+  void Add(DrawCircle c) { Emplace(DrawItem::Kind::Circle).circle = c; }
+  void Add(DrawLine l) { Emplace(DrawItem::Kind::Line).line = std::move(l); }
+  void Add(DrawRect r) { Emplace(DrawItem::Kind::Rect).rect = std::move(r); }
+  void Add(DrawText t) { Emplace(DrawItem::Kind::Text).text = std::move(t); }
+
+ private:
+  DrawItem& Emplace(DrawItem::Kind kind) {
+    DrawItem& item = items.emplace_back();
+    item.kind = kind;
+    return item;
+  }
 };
 
 }  // namespace eng
