@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -92,6 +93,34 @@ TEST_P(ViewFitTest, EveryPieceAndTheAnswerShowOnEveryWindowShape) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, ViewFitTest, ::testing::ValuesIn(content_test::ShippedStages()),
+                         [](const ::testing::TestParamInfo<ShippedStage>& info) { return info.param.name; });
+
+// The stage maker balances every stage in the view: the box round its pieces sits in the middle,
+// so they reach both sides of both centre lines, while the answer, found by ear, stays away from
+// the middle.
+class StageBalanceTest : public ::testing::TestWithParam<ShippedStage> {};
+
+TEST_P(StageBalanceTest, PiecesCentredAndTheAnswerAwayFromTheMiddle) {
+  constexpr float kOffMiddle = 1.0f;
+  constexpr float kAnswerOffCentre = 3.5f;
+  ShippedGame game;
+  game.Start();
+  game.Enter(GetParam());
+  eng::Vec2 low{1e9f, 1e9f}, high{-1e9f, -1e9f};
+  for (const Piece& piece : PiecesOf(game.world())) {
+    low = {std::min(low.x, piece.at.x), std::min(low.y, piece.at.y)};
+    high = {std::max(high.x, piece.at.x), std::max(high.y, piece.at.y)};
+  }
+  ASSERT_LE(low.x, high.x) << "no pieces";
+  const eng::Vec2 middle{(low.x + high.x) / 2, (low.y + high.y) / 2};
+  EXPECT_LT(std::hypot(middle.x, middle.y), kOffMiddle) << "pieces centred on " << middle.x << ", " << middle.y;
+  EXPECT_TRUE(low.x < 0 && high.x > 0 && low.y < 0 && high.y > 0) << "every piece in one half of the view";
+  SceneSeting* registry = SceneSeting::Instance();
+  ASSERT_NE(registry, nullptr);
+  EXPECT_GE(std::hypot(registry->preferPoint.x, registry->preferPoint.y), kAnswerOffCentre);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, StageBalanceTest, ::testing::ValuesIn(content_test::ShippedStages()),
                          [](const ::testing::TestParamInfo<ShippedStage>& info) { return info.param.name; });
 
 }  // namespace
