@@ -185,7 +185,7 @@ TEST_P(ShippedStageTest, NodesAndAnswerLieInTheViewClearOfTheCornerZones) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, ShippedStageTest, ::testing::ValuesIn(content_test::ShippedStages()),
-                         [](const ::testing::TestParamInfo<ShippedStage>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<ShippedStage>& stage) { return stage.param.name; });
 
 // On a tablet's 4:3 window the view reaches higher and lower than the field, not less wide, and
 // the corner zones and drag limits follow the window: every stage still plays to three stars.
@@ -250,7 +250,7 @@ TEST_P(MuffledStageTest, RippleMuffledBeforeTheMelodyEndsLoses) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, MuffledStageTest, ::testing::ValuesIn(content_test::ShippedStagesWithMufflers()),
-                         [](const ::testing::TestParamInfo<ShippedStage>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<ShippedStage>& stage) { return stage.param.name; });
 
 }  // namespace
 

@@ -85,7 +85,7 @@ std::vector<float> SynthesizeAmbientLoop(const AmbientLoopParams& params, double
   std::vector<double> out(static_cast<std::size_t>(loopFrames), 0.0);
   const auto sine = LoopSineTable(loopFrames);
   for (std::size_t t = 0; t < voicing.size(); ++t) {
-    AddPadTone(out, sine, NoteFrequency(params.rootMidi + voicing[t]), sampleRate, 1.0 / (1.0 + 0.3 * t), noise);
+    AddPadTone(out, sine, NoteFrequency(params.rootMidi + voicing[t]), sampleRate, 1.0 / (1.0 + 0.3 * static_cast<double>(t)), noise);
   }
   AddBells(out, params, voicing, sampleRate, noise);
   return synth::Normalized(out, params.peak);
