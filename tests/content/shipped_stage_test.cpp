@@ -201,7 +201,7 @@ class TabletStageTest : public ShippedStageTest {
 TEST_P(TabletStageTest, AnswerWinsWithThreeStars) { PlayTheAnswerToThreeStars(); }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, TabletStageTest, ::testing::ValuesIn(content_test::ShippedStages()),
-                         [](const ::testing::TestParamInfo<ShippedStage>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<ShippedStage>& stage) { return stage.param.name; });
 
 // A muffler waits beyond the answer's last note: a ripple released beside it is muffled before
 // the melody ends, and the attempt is lost.

@@ -93,7 +93,7 @@ TEST_P(ViewFitTest, EveryPieceAndTheAnswerShowOnEveryWindowShape) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, ViewFitTest, ::testing::ValuesIn(content_test::ShippedStages()),
-                         [](const ::testing::TestParamInfo<ShippedStage>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<ShippedStage>& stage) { return stage.param.name; });
 
 // The stage maker balances every stage in the view: the box round its pieces sits in the middle,
 // so they reach both sides of both centre lines, while the answer, found by ear, stays away from
@@ -121,7 +121,7 @@ TEST_P(StageBalanceTest, PiecesCentredAndTheAnswerAwayFromTheMiddle) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, StageBalanceTest, ::testing::ValuesIn(content_test::ShippedStages()),
-                         [](const ::testing::TestParamInfo<ShippedStage>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<ShippedStage>& stage) { return stage.param.name; });
 
 }  // namespace
 

@@ -21,7 +21,7 @@ TEST(PairTable, AgreesWithAPlainMapThroughGrowthAndRemovals) {
       table.Erase(key);
       expected.erase(key);
     } else {
-      uint32_t value = random() % 1000;
+      auto value = static_cast<uint32_t>(random() % 1000);
       table.Put(key, value);
       expected[key] = value;
     }
