@@ -96,10 +96,10 @@ void FrameOfScene(benchmark::State& state, const char* stage) {
   benchmark::DoNotOptimize(pictures);
 }
 
-void BM_FrameOfStartScene(benchmark::State& state) { FrameOfScene(state, nullptr); }
-BENCHMARK(BM_FrameOfStartScene)->ArgName("drawn")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+void BM_SceneFrameOfStartScene(benchmark::State& state) { FrameOfScene(state, nullptr); }
+BENCHMARK(BM_SceneFrameOfStartScene)->ArgName("drawn")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
-void BM_FrameOfStage(benchmark::State& state) { FrameOfScene(state, "Level04bForest"); }
-BENCHMARK(BM_FrameOfStage)->ArgName("drawn")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+void BM_SceneFrameOfStage(benchmark::State& state) { FrameOfScene(state, "Level04bForest"); }
+BENCHMARK(BM_SceneFrameOfStage)->ArgName("drawn")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
