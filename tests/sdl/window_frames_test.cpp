@@ -32,7 +32,7 @@ class WindowFramesTest : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(window.Open({"sdl_tests", "frames", "sdl_tests"},
                             {.width = kWidth, .height = kHeight, .fullscreen = false, .vsync = false}));
-    renderer = std::make_unique<SdlRenderer>(window.renderer(), "");
+    renderer = std::make_unique<SdlRenderer>(window.renderer());
   }
 
   SdlWindow window;

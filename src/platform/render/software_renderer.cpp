@@ -1,22 +1,15 @@
 #include "platform/render/software_renderer.h"
 
 #include "platform/log.h"
+#include "platform/render/raster_picture.h"
 #include "platform/render/raster_shapes.h"
 #include "platform/render/raster_sprites.h"
 #include "platform/render/raster_text.h"
 #include "platform/render/screen.h"
+#include "platform/render/sprite_bank.h"
+#include "platform/text/text_engine.h"
 
 namespace eng {
-
-void SoftwareRenderer::Present(const DrawList& list) {
-  ++presentedFrames_;
-  // A frame like the last keeps its picture: nothing is copied nor drawn again.
-  if (list == presented_ && presentedWidth_ == Screen().width && presentedHeight_ == Screen().height) return;
-  presented_ = list;
-  presentedWidth_ = Screen().width;
-  presentedHeight_ = Screen().height;
-  frameStale_ = true;
-}
 
 namespace {
 
@@ -32,6 +25,16 @@ size_t CommonBack(const DrawList& a, const DrawList& b) {
 constexpr size_t kLeastLayerItems = 2;
 
 }  // namespace
+
+void SoftwareRenderer::Present(const DrawList& list) {
+  ++presentedFrames_;
+  // A frame like the last keeps its picture: nothing is copied nor drawn again.
+  if (list == presented_ && presentedWidth_ == Screen().width && presentedHeight_ == Screen().height) return;
+  presented_ = list;
+  presentedWidth_ = Screen().width;
+  presentedHeight_ = Screen().height;
+  frameStale_ = true;
+}
 
 const RgbImage& SoftwareRenderer::LastFrame() {
   if (!frameStale_) return frame_;
@@ -57,6 +60,15 @@ const RgbImage& SoftwareRenderer::LastFrame() {
   return frame_;
 }
 
+void SoftwareRenderer::FillRect(RasterCanvas& canvas, const DrawRect& rect) {
+  if (auto kind = ParseSpriteKind(rect.sprite)) return FillSprite(canvas, rect, *kind);
+  if (auto picture = (sprites_ ? *sprites_ : Sprites()).Find(rect.sprite)) {
+    const RgbaImage& level = picture->levels[picture->LevelFor(rect.max.x - rect.min.x, rect.max.y - rect.min.y)];
+    return FillPicture(canvas, rect, level);
+  }
+  FillSprite(canvas, rect, SpriteKind::Flat);
+}
+
 RgbImage SoftwareRenderer::RenderToImage(const DrawList& list, int width, int height) {
   if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide) {
     LogError("software renderer: refused a picture of " + std::to_string(width) + "x" + std::to_string(height) + " pixels");
@@ -77,15 +89,11 @@ void SoftwareRenderer::DrawItems(RasterCanvas& canvas, const DrawList& list, siz
       case DrawItem::Kind::Line:
         FillPolyline(canvas, item.line);
         break;
-      case DrawItem::Kind::Rect: {
-        auto kind = ParseSpriteKind(item.rect.sprite);
-        if (!kind && unknownSprites_.insert(item.rect.sprite).second)
-          LogWarning("software renderer: no picture named \"" + item.rect.sprite + "\"; drawn as a flat rect");
-        FillSprite(canvas, item.rect, kind.value_or(SpriteKind::Flat));
+      case DrawItem::Kind::Rect:
+        FillRect(canvas, item.rect);
         break;
-      }
       case DrawItem::Kind::Text:
-        FillTextBars(canvas, item.text);
+        FillText(canvas, item.text, text_ ? *text_ : Texts());
         break;
     }
   }

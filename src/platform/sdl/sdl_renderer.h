@@ -1,15 +1,14 @@
 #pragma once
-#include <filesystem>
+#include <cstdint>
 #include <map>
 #include <memory>
-#include <cstdint>
-#include <set>
 #include <string>
 #include <string_view>
 
 #include "platform/render/render_backend.h"
 #include "platform/sdl/mesh.h"
 #include "platform/sdl/radial_cache.h"
+#include "platform/sdl/sprite_textures.h"
 #include "platform/sdl/text_renderer.h"
 
 struct SDL_Renderer;
@@ -18,18 +17,23 @@ union SDL_Event;
 
 namespace eng {
 
-// Draws draw lists with SDL_Renderer: shapes as anti-aliased triangle meshes, texts through
-// SDL2_ttf, and named pictures (video frames, captured images) as textures. A rect whose sprite
-// names a picture shows that picture tinted by the rect's colour; other sprite names are the
-// procedural pictures every backend draws.
+class SpriteBank;
+class TextEngine;
+
+// Draws draw lists with SDL_Renderer: shapes as anti-aliased triangle meshes, texts as the
+// engine lays them out, and pictures as textures. A rect's sprite names, in this order, a
+// picture held here (video frames, captured images), a procedural picture every backend draws,
+// or a sprite of the bank (data/sprites); each is tinted by the rect's colour.
 //
-// The window is drawn only when something changed: a frame like the last one (same list, same
-// size, no new picture, not exposed) is not drawn nor presented again. The back of a frame that
-// holds from frame to frame (the backdrop and its haze) is drawn once into a layer that later
-// frames copy, and only what lies in front of it is drawn again.
+// The window is drawn only when something changed: a frame that looks like the last one drawn
+// (frame_likeness.h), with no new picture and the window not exposed, is not drawn nor presented
+// again. The back of a frame that holds from frame to frame (the backdrop and its haze) is drawn
+// once into a layer that later frames copy, and only what lies in front of it is drawn again.
 class SdlRenderer : public RenderBackend {
  public:
-  SdlRenderer(SDL_Renderer* renderer, std::filesystem::path fontOverride);
+  // Texts and sprites come from the process's text engine and sprite bank unless others are
+  // given.
+  explicit SdlRenderer(SDL_Renderer* renderer, TextEngine* text = nullptr, SpriteBank* sprites = nullptr);
   ~SdlRenderer() override;
   SdlRenderer(const SdlRenderer&) = delete;
   SdlRenderer& operator=(const SdlRenderer&) = delete;
@@ -65,24 +69,26 @@ class SdlRenderer : public RenderBackend {
   void Draw(const DrawList& list, size_t from = 0, size_t to = SIZE_MAX);
   void DrawItems(const DrawList& list, size_t from, size_t to);
   void DrawRectItem(const DrawRect& rect);
+  void DrawTexture(SDL_Texture* texture, const DrawRect& rect);
   void FlushMesh();
-  // Whether the window's frame holds items [0, count) of `list` drawn on its own layer.
+  // Keeps the back layer holding the first `holding` items of `list` once they have held for
+  // two frames in a row, and drops it when they change.
   void KeepBackLayer(const DrawList& list, size_t holding, int width, int height);
   void DropBackLayer();
   static int OnWindowEvent(void* self, SDL_Event* event);
 
   SDL_Renderer* renderer_;
   SdlTextRenderer text_;
+  SdlSpriteTextures sprites_;
   Mesh mesh_;
   RadialCache shapes_;
+  std::map<std::string, Picture, std::less<>> pictures_;
   DrawList shown_;           // the window's frame
   int shownWidth_ = 0, shownHeight_ = 0;
   bool windowStale_ = true;  // exposed, resized or a picture changed: draw again
   size_t holdingBefore_ = 0;  // items the last two frames had in common
   Layer back_;
   long long framesDrawn_ = 0;
-  std::map<std::string, Picture, std::less<>> pictures_;
-  std::set<std::string, std::less<>> unknownSprites_;  // each reported once
 };
 
 }  // namespace eng
