@@ -97,6 +97,8 @@ struct DataName {
   X(tags, kArrow, "Arrow", "")                                                                    \
   X(paths, kFinger, "Finger", "")                                                                 \
   X(states, kFingerOut, "FingerOut", "")                                                          \
+  X(states, kFingerTouchStandby, "FingerTouchStandby", "")                                        \
+  X(states, kFingerToStandby, "FingerToStandby", "")                                              \
   X(tags, kCricle, "Cricle", "")                                                                  \
   X(tags, kPanelHelp, "PanelHelp", "")                                                            \
   X(tags, kPanelEscape, "PanelEscape", "")                                                        \
@@ -107,9 +109,9 @@ struct DataName {
   X(tags, kFailGroupTouchText, "FailGroupTouchText", "")                                          \
   X(tags, kNormalWinText, "NormalWinText", "")                                                    \
   X(tags, kPerfectWinText, "PerfectWinText", "")                                                  \
-  X(tags, kOnLevelLoadText, "OnLevelLoadText", "")                                                \
-  X(tags, kFailText, "FailText", "")                                                              \
-  X(tags, kStandbyText, "StandbyText", "")                                                        \
+  X(tags, kOnLevelLoadText, "OnLevelLoadText", "Level01Water")                                    \
+  X(tags, kFailText, "FailText", "Level01Water")                                                  \
+  X(tags, kStandbyText, "StandbyText", "Level01Water")                                            \
   /* music and interface sounds */                                                                \
   X(paths, kMenuLoop, "BG1", "LevelMain")                                                         \
   X(paths, kMenuPad, "BG1/Pad1", "LevelMain")                                                     \

@@ -168,6 +168,7 @@ RS_REGISTER_COMPONENT(ManagerGame, "ManagerGame") {
   t.Field("isDelectAll", &ManagerGame::isDelectAll);
   t.Field("judgeTime", &ManagerGame::judgeTime);
   t.Field("isAutoLogin", &ManagerGame::isAutoLogin);
+  t.Method("ReloadTextReset", &ManagerGame::ReloadTextReset);
 }
 
 }  // namespace game

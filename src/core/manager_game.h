@@ -152,6 +152,8 @@ class ManagerGame : public eng::Component {
   void ShowFirstLost();
   eng::Routine waitResetUT();
   void ReloadAllNodeGetTrigger();
+  // Hides the level texts marked for removal (run by name 1 s after a restart).
+  void ReloadTextReset();
   void LevelLoadText();
   eng::Routine waitTextShow(eng::ObjectRef text);
 
@@ -167,6 +169,8 @@ class ManagerGame : public eng::Component {
   void GamePlayWin();
   void GamePlayLose();
   void IsNormalWin();
+  // Every hint text tagged "FailText" hears the failures counted so far.
+  void FailText(int count);
   bool IsFailCount();
   bool getFailIsCount();
   bool GetJudgeIsOn() const { return judgeIsOn; }
@@ -214,6 +218,7 @@ class ManagerGame : public eng::Component {
   void FadeCanvasIn(double seconds);
   void PlaceRipple(eng::Vec3 worldPoint);
   void ArmOnPress(eng::Vec3 worldPoint);
+  void PoseFingers();
   eng::Vec3 PointerWorldPoint() const;
   void ResetRegistryAttempt();
   void GrowEndlessProgression();

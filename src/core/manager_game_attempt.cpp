@@ -1,6 +1,7 @@
 #include <sstream>
 
 #include "core/corner_zones.h"
+#include "core/movable_node_finger.h"
 #include "core/data_names.h"
 #include "core/manager_game.h"
 #include "core/new_touch.h"
@@ -18,9 +19,11 @@
 #include "platform/log.h"
 #include "platform/object.h"
 #include "platform/render/camera.h"
+#include "platform/ui/ui_text.h"
 #include "platform/world.h"
 #include "ui/manager_ui.h"
 #include "ui/panel_game.h"
+#include "ui/text_manage.h"
 
 namespace game {
 
@@ -92,7 +95,9 @@ eng::Vec3 ManagerGame::PointerWorldPoint() const {
 
 void ManagerGame::ArmOnPress(eng::Vec3 p) {
   if (isIPhoneX && !(p.y > -7.8f)) return;
-  if (InCornerZone(p, cameraSceneToWorld)) {
+  // A press on the pause panel (or its language picker) is meant for the panel, never the water.
+  const PanelGame* hud = PanelGame::Instance();
+  if (InCornerZone(p, cameraSceneToWorld) || (hud && hud->hasPanleGameStop)) {
     pickWavePrepare = false;
   } else if (!DemonstrationPlaying() && !world().ExistsTag(tags::kPanelHelp)) {
     pickWavePrepare = true;
@@ -219,6 +224,7 @@ void ManagerGame::ReloadLevel() {
   judging = false;
   SetGameStage(GameStage::START);
   StartRoutine(waitResetUT());
+  Invoke("ReloadTextReset", 1);
   if (registry) {
     ResetEach<NodeReflector>(registry->allNodeR, [](NodeReflector& r) { r.resetReflectorDis(); });
     ResetEach<NodeWeaver>(registry->allNodeW, [](NodeWeaver& w) { w.resetReflectorDis(); });
@@ -226,11 +232,38 @@ void ManagerGame::ReloadLevel() {
     registry->SetAllNodeCollider();
   }
   if (hud) hud->isReseting = false;
+  PoseFingers();
   if (EditorMode) {
     if (PanelCreator* board = PanelCreator::Instance()) board->ResetIsPlaying();
     return;
   }
   ReloadAllNodeGetTrigger();
+}
+
+void ManagerGame::PoseFingers() {
+  SceneSeting* registry = SceneSeting::Instance();
+  if (!registry) return;
+  for (const eng::ObjectRef& arrow : registry->allFinger) {
+    if (!arrow) continue;
+    for (const auto& component : arrow->components()) {
+      auto* finger = dynamic_cast<MovableNodeFinger*>(component.get());
+      if (!finger || finger->CanMoveTarget()) continue;
+      PlayFromStart(arrow->GetComponent<eng::Animator>(),
+                    finger->IsTouch() ? states::kFingerTouchStandby : states::kFingerToStandby);
+    }
+  }
+}
+
+void ManagerGame::ReloadTextReset() {
+  for (std::string_view tag : {tags::kSpecialTouchText, tags::kNormalTouchText, tags::kFailGroupTouchText,
+                               tags::kNormalWinText, tags::kPerfectWinText, tags::kOnLevelLoadText, tags::kFailText,
+                               tags::kStandbyText}) {
+    for (eng::GameObject* text : world().FindAllWithTag(tag)) {
+      auto* mark = text->GetComponent<TextManage>();
+      auto* label = text->GetComponent<eng::UiText>();
+      if (mark && label && mark->GetIsDestroy()) label->enabled = false;
+    }
+  }
 }
 
 eng::Routine ManagerGame::waitResetUT() {

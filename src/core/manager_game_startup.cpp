@@ -12,6 +12,7 @@
 #include "platform/world.h"
 #include "sdk_bridge/tavi_codes.h"
 #include "sdk_bridge/vu_platform.h"
+#include "ui/csv.h"
 
 namespace game {
 
@@ -78,6 +79,10 @@ void ManagerGame::OnFirstFrame() {
   picked = false;
   stage = GameStage::MENU;
   CountOpenLevels();
+  if (eng::Platform() == eng::PlatformId::IPhone) {
+    CSV::GetInstance().LoadFile(eng::AppServices().folders.Data().string(), "test.csv");
+    CSVCount = CSV::GetInstance().GetCount();
+  }
   eng::SetTargetFrameRate(60);
   if (!allNodeAndAudio.empty()) {
     if (eng::GameObject* banks = world().Instantiate(allNodeAndAudio.name)) banks->MarkSurviveLoads();

@@ -12,7 +12,10 @@
 #include "platform/targets.h"
 #include "platform/world.h"
 #include "ui/manager_ui.h"
+#include "platform/ui/ui_text.h"
+#include "ui/level_text.h"
 #include "ui/panel_game.h"
+#include "ui/panel_win.h"
 
 namespace game {
 
@@ -114,6 +117,11 @@ eng::Routine ManagerGame::WaitSetWin() {
   // Creator and endless stages save no stage progress.
   if (currentLevelName != scenes::kEditorToScenes && currentLevelName != scenes::kRand) setSceneIsWin(currentLevelName);
   registry->canShareTimeline = true;
+  if (ManagerUI* ui = ManagerUI::Instance())
+    if (auto* panel = ui->panelWin ? ui->panelWin->GetComponent<PanelWin>() : nullptr) {
+      panel->SetTimelineBtn(true);
+      panel->isClickTimeline = false;
+    }
 }
 
 void ManagerGame::GamePlayWin() {
@@ -135,6 +143,12 @@ void ManagerGame::GamePlayLose() {
   stage = GameStage::END;
   failCount += 1;
   if (ManagerUI* ui = ManagerUI::Instance()) ui->SetStage(ManagerUI::UIStage::LOST);
+  if (world().ExistsTag(tags::kFailText)) FailText(failCount);
+}
+
+void ManagerGame::FailText(int count) {
+  for (eng::GameObject* text : world().FindAllWithTag(tags::kFailText))
+    if (auto* hint = text->GetComponent<IsFailText>()) hint->TextShow(count);
 }
 
 void ManagerGame::IsNormalWin() { world().SendMessageToTag(tags::kNormalWinText, "TextShow"); }

@@ -3,8 +3,50 @@
 
 // The names the screens look up in data and the play core does not (see core/data_names.h).
 #define GAME_UI_DATA_NAMES(X)                                                                     \
+  /* the start scene: the fade mask, the back-key tip */                                          \
   X(tags, kMask, "Mask", "LevelMain")                                                             \
+  X(tags, kQuit, "Quit", "LevelMain")                                                             \
+  X(objects, kBGCanvas, "BGCanvas", "")                                                           \
+  /* the in-stage panel */                                                                        \
+  X(states, kGameMainIn, "GameMainIn", "PanelGame")                                               \
+  X(states, kBgSideIn, "BgSideIn", "PanelGame")                                                   \
+  X(states, kButtonRetry, "ButtonRetry", "PanelGame")                                             \
+  X(states, kButtonBack, "ButtonBack", "PanelGame")                                               \
   X(states, kLoseOut, "LoseOut", "PanelGame")                                                     \
+  /* the two pause panels and the language picker */                                             \
+  X(tags, kPanelGameStop, "PanelGameStop", "PanelGameStop")                                       \
+  X(tags, kPanelStop, "PanelStop", "PanelStop")                                                   \
+  X(tags, kPanelLanguage, "PanelLanguage", "PanelLanguages")                                      \
+  /* the win panel */                                                                             \
+  X(tags, kPanelWin, "PanelWin", "PanelWin")                                                      \
+  X(paths, kWinButtons, "Panel", "PanelWin")                                                      \
+  X(paths, kTxtNext, "Panel/TxtNext", "PanelWin")                                                 \
+  X(paths, kTxtReturn, "Panel/TxtReturn", "PanelWin")                                             \
+  X(paths, kTxtRetry, "Panel/TxtRetry", "PanelWin")                                               \
+  X(paths, kClearMusic, "ClearMusic", "PanelWin")                                                 \
+  X(paths, kPerfectMusic, "PerfectMusic", "PanelWin")                                             \
+  X(states, kUiVictoryClearIn, "UiVictoryClearIn", "PanelWin")                                    \
+  X(states, kUiVictoryClearInChina, "UiVictoryClearInChina", "PanelWin")                          \
+  X(states, kUiVictoryPerfectIn, "UiVictoryPerfectIn", "PanelWin")                                \
+  X(states, kUiVictoryPerfectInChina, "UiVictoryPerfectInChina", "PanelWin")                      \
+  X(states, kReturnOut, "ReturnOut", "PanelWin")                                                  \
+  X(states, kNextOut, "NextOut", "PanelWin")                                                      \
+  X(states, kRetryOut, "RetryOut", "PanelWin")                                                    \
+  /* the nodes' opening at a win */                                                               \
+  X(states, kPerfectOpen, "PerfectOpen", "NodeOpen")                                              \
+  X(states, kGreatOpen, "GreatOpen", "NodeOpen")                                                  \
+  /* the stage lists, the works and options panels */                                             \
+  X(tags, kPanelLevel, "PanelLevel", "")                                                          \
+  X(tags, kPanelWork, "PanelWork", "")                                                            \
+  X(tags, kPanelOption, "PanelOption", "")                                                        \
+  X(paths, kCreditText, "BG/Text", "PanelOption")                                                \
+  X(paths, kNormalScroller, "Normal/ScrollView", "")                                              \
+  X(paths, kHideScroller, "Hide/ScrollView", "")                                                  \
+  X(paths, kHardScroller, "Hard/ScrollView", "")                                                  \
+  X(states, kStageStart, "StageStart", "")                                                        \
+  X(states, kNormal2Hide, "Normal2Hide", "")                                                      \
+  X(states, kHide2Normal, "Hide2Normal", "")                                                      \
+  /* the tips popup */                                                                            \
   X(paths, kTipsText, "Text", "PanelTips")
 
 namespace game {
@@ -12,5 +54,20 @@ namespace game {
 GAME_UI_DATA_NAMES(GAME_DATA_NAME_CONSTANT)
 
 inline constexpr DataName kUiDataNames[] = {GAME_UI_DATA_NAMES(GAME_DATA_NAME_ENTRY)};
+
+// The states the screens wait to see played through (layer 0, normalized time above 1), with
+// their controllers: each must hold at its end rather than loop or move on.
+inline constexpr DataName kWaitedUiStates[] = {
+    {DataKind::AnimatorState, states::kButtonRetry, "PanelGame"},
+    {DataKind::AnimatorState, states::kButtonBack, "PanelGame"},
+    {DataKind::AnimatorState, states::kUiVictoryClearIn, "PanelWin"},
+    {DataKind::AnimatorState, states::kUiVictoryClearInChina, "PanelWin"},
+    {DataKind::AnimatorState, states::kUiVictoryPerfectIn, "PanelWin"},
+    {DataKind::AnimatorState, states::kUiVictoryPerfectInChina, "PanelWin"},
+    {DataKind::AnimatorState, states::kReturnOut, "PanelWin"},
+    {DataKind::AnimatorState, states::kNextOut, "PanelWin"},
+    {DataKind::AnimatorState, states::kRetryOut, "PanelWin"},
+    {DataKind::AnimatorState, states::kBgSideOut, "PanelGame"},
+};
 
 }  // namespace game

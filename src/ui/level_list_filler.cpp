@@ -76,6 +76,33 @@ void HiddenLevelScene::addData(const std::string& next) {
   UpdateData();
 }
 
+void HiddenLevelScene::CheckPerfect() {
+  ManagerGame* manager = ManagerGame::Instance();
+  if (!manager) return;
+  eng::Preferences& prefs = eng::Prefs();
+  const auto& hidden = manager->allHiddenScenes;
+  const auto perfect = std::count_if(manager->scenes.begin(), manager->scenes.end(),
+                                     [&prefs](const std::string& name) { return prefs.HasKey(progress::IsPerfectKey(name)); });
+  for (std::size_t i = 0; i < manager->HideLevelUnlock.size(); ++i)
+    if (perfect >= manager->HideLevelUnlock[i]) allowOpenHide = static_cast<int>(i + 1);
+  prefs.SetInt(progress::kAllowOpenHide, allowOpenHide);
+  if (!prefs.HasKey(progress::kAllHideOpenScene)) {
+    if (allowOpenHide < 1 || hidden.empty()) return;
+    prefs.SetInt(progress::kAllHideOpenScene, allowOpenHide);
+    cellData.push_back({hidden.front(), hidden.front()});
+    UpdateData();
+    return;
+  }
+  // The opened count as stored, within the list.
+  const std::size_t opened = progress::CounterWithin(prefs, progress::kAllHideOpenScene, hidden);
+  const int allowed = prefs.GetInt(progress::kAllowOpenHide);
+  if (opened < 1 || opened >= hidden.size() || static_cast<int>(opened) >= allowed) return;
+  if (!prefs.HasKey(progress::IsWinKey(hidden[opened - 1]))) return;
+  cellData.clear();
+  for (std::size_t i = 0; i <= opened; ++i) cellData.push_back({hidden[i], ""});
+  UpdateData();
+}
+
 RS_REGISTER_COMPONENT(LevelScene, "LevelScene") {
   t.Field("scrollView", static_cast<eng::Handle<eng::UiListView> LevelScene::*>(&LevelListFiller::scrollView));
 }

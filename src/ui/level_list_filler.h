@@ -59,8 +59,13 @@ class HardPanelSV : public LevelListFiller {
 class HiddenLevelScene : public LevelListFiller {
  public:
   static HiddenLevelScene* Instance() { return instance_.get(); }
+  int allowOpenHide = 0;  // hidden stages the perfect classic clears have earned
   void OnCreate() override { instance_ = this; }
   void addData(const std::string& next);
+  // After a first perfect clear: counts the perfect classic stages against the unlock
+  // thresholds into "AllowOpenHide", opens the first hidden stage once one is earned, and shows
+  // one more cell when the last opened hidden stage is won and more are earned.
+  void CheckPerfect();
 
  private:
   static inline eng::Handle<HiddenLevelScene> instance_;

@@ -1,43 +1,42 @@
 #include "ui/manager_ui.h"
 
+#include <array>
+#include <string_view>
+
 #include "core/data_names.h"
 #include "core/manager_game.h"
-#include "core/node_parts.h"
-#include "core/scene_seting.h"
 #include "creator/panel_creator.h"
 #include "platform/anim/animator.h"
 #include "platform/anim/tweens.h"
 #include "platform/component_type.h"
-#include "platform/log.h"
 #include "platform/object.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/ui_text.h"
 #include "platform/world.h"
 #include "ui/data_names.h"
+#include "ui/language.h"
 #include "ui/panel_game.h"
+#include "ui/screen_helpers.h"
+#include "ui/stage_scroller.h"
 
 namespace game {
 
 namespace {
 
-GameStage CurrentGameStage() {
-  ManagerGame* manager = ManagerGame::Instance();
-  return manager ? manager->GetGameStage() : GameStage::BEFORE;
-}
+constexpr float kListScrollSensitivity = 5;
+constexpr double kHudFadeIn = 1.6;
+constexpr double kCreditFade = 1;
+constexpr double kCreditHold = 2;
+constexpr int kListPageLayer = 1;
 
-std::string StageSceneName() {
-  SceneSeting* registry = SceneSeting::Instance();
-  return registry ? registry->GetOpenSceneName() : std::string();
-}
-
-void SetGroup(eng::GameObject* panel, float alpha, bool live) {
-  if (!panel) return;
-  auto* group = panel->GetComponent<eng::CanvasGroup>();
-  if (!group) return;
-  group->SetAlpha(alpha);
-  group->interactable = live;
-  group->blocksRaycasts = live;
-}
+// The credit line after `make`: the studio, the production credit and the slogan.
+constexpr std::array<std::string_view, 4> kCredits = {
+    "涟漪之歌工作室\n音乐、美术与程序：涟漪之歌小组\n先聆听，再让它荡漾开去。",
+    "漣漪之歌工作室\n音樂、美術與程式：漣漪之歌小組\n先聆聽，再讓它蕩漾開去。",
+    "Ripplesong Studio\nMusic, art and code by the Ripplesong team\nListen first, then let it ripple.",
+    "リップルソング・スタジオ\n音楽・アート・プログラム：リップルソング制作チーム\nまず聴いて、それから波紋を広げよう。",
+};
+constexpr std::string_view kMake = "涟 · Ripplesong\n";
 
 bool IsLive(const eng::ObjectRef& live) { return live && live->activeSelf(); }
 
@@ -45,21 +44,21 @@ bool IsLive(const eng::ObjectRef& live) { return live && live->activeSelf(); }
 
 void ManagerUI::OnCreate() { instance_ = this; }
 
-void ManagerUI::OnFirstFrame() { SetStage(UIStage::MAIN); }
+void ManagerUI::OnFirstFrame() {
+  SetStage(UIStage::MAIN);
+  make = std::string(kMake);
+}
 
 bool ManagerUI::NotchedLayout() const {
   ManagerGame* manager = ManagerGame::Instance();
   return manager && manager->isIPhoneX;
 }
 
-eng::GameObject* ManagerUI::Show(const eng::TemplateRef& source, eng::ObjectRef& live, bool* created) {
+eng::GameObject* ManagerUI::Show(const eng::TemplateRef& source, std::string_view slot, eng::ObjectRef& live,
+                                 bool* created) {
   if (created) *created = false;
   if (!live) {
-    if (source.empty()) {
-      eng::LogWarning("ManagerUI: a panel was asked for whose template is not set");
-      return nullptr;
-    }
-    live = world().Instantiate(source.name, &object());
+    live = panels_.Make(world(), source, slot, &object());
     if (!live) return nullptr;
     if (created) *created = true;
   }
@@ -118,9 +117,9 @@ void ManagerUI::SetStage(UIStage stage) {
       break;
     case UIStage::GAMMING: break;
     case UIStage::WIN: {
-      ManagerGame* manager = ManagerGame::Instance();
-      const std::string level = manager ? manager->currentLevelName : std::string();
+      const std::string level = CurrentLevelName();
       const std::string scene = StageSceneName();
+      // Only the object: its group stays transparent and inert behind the win panel.
       if (level != scenes::kEditorToScenes && level != scenes::kRand && scene != scenes::kOfficialScene) {
         if (panelLevel) panelLevel->SetActive(true);
       } else if (scene == scenes::kOfficialScene) {
@@ -136,56 +135,73 @@ void ManagerUI::SetStage(UIStage stage) {
 }
 
 void ManagerUI::ShowPanelBefore(bool show) {
-  if (show) Show(PanelBeforeTemplate, panelBefore); else Hide(panelBefore);
+  if (show) Show(PanelBeforeTemplate, "PanelBefore", panelBefore); else Hide(panelBefore);
 }
 
 void ManagerUI::ShowPanelMenu(bool show) {
   if (!show) return;  // the title panel removes itself when it leaves
   bool created = false;
-  eng::GameObject* panel = Show(PanelMenuTemplate, panelMenu, &created);
+  eng::GameObject* panel = Show(PanelMenuTemplate, "PanelMenu", panelMenu, &created);
   if (!panel || !created) return;
-  if (eng::GameObject* canvas = world().FindByName(objects::kCanvas)) panel->SetParent(canvas);
+  if (eng::GameObject* canvas = MainCanvas(world())) panel->SetParent(canvas);
 }
 
 void ManagerUI::showPanelMainMenu(bool show) {
-  if (show) Show(PanelMainMenuTemplate, panelMainMenu); else Hide(panelMainMenu);
+  if (show) Show(PanelMainMenuTemplate, "PanelMainMenu", panelMainMenu); else Hide(panelMainMenu);
 }
 
 void ManagerUI::showPanelCreatorMenu(bool show) {
-  if (show) Show(PanelCreatorMenuTemplate, panelCreatorMenu); else Hide(panelCreatorMenu);
+  if (show) Show(PanelCreatorMenuTemplate, "PanelCreatorMenu", panelCreatorMenu); else Hide(panelCreatorMenu);
 }
 
 void ManagerUI::showPanelLevel(bool show) {
   if (!show) return HideList(panelLevel);
-  Show(NotchedLayout() ? PanelLevelForIPhoneXTemplate : PanelLevelTemplate, panelLevel);
-  if (CurrentGameStage() == GameStage::LEVEL) OpenList(panelLevel);
+  if (NotchedLayout()) {
+    Show(PanelLevelForIPhoneXTemplate, "PanelLevelForIPhoneX", panelLevel);
+  } else {
+    Show(PanelLevelTemplate, "PanelLevel", panelLevel);
+  }
+  if (CurrentGameStage() != GameStage::LEVEL || !panelLevel) return;
+  OpenList(panelLevel);
+  // Undoes the stage cell's press, which holds the list still while its stage loads.
+  for (std::string_view path : {paths::kNormalScroller, paths::kHideScroller})
+    if (StageScroller* scroller = ScrollerAt(panelLevel.get(), path)) scroller->SetScrollSensitivity(kListScrollSensitivity);
 }
 
 void ManagerUI::ShowPanelHard(bool show) {
   if (!show) return HideList(panelHard);
   bool created = false;
-  Show(PanelHardTemplate, panelHard, &created);
-  if (!created) OpenList(panelHard);
+  if (!Show(PanelHardTemplate, "PanelHard", panelHard, &created) || created) return;
+  OpenList(panelHard);
+  if (StageScroller* scroller = ScrollerAt(panelHard.get(), paths::kHardScroller))
+    scroller->SetScrollSensitivity(kListScrollSensitivity);
 }
 
 void ManagerUI::ShowPanelGame(bool show) {
   if (!show) return Hide(panelGame);
-  if (!panelGame && !Show(NotchedLayout() ? PanelGamesForIPhoneXTemplate : PanelGamesTemplate, panelGame)) return;
+  if (!panelGame) {
+    if (NotchedLayout()) {
+      Show(PanelGamesForIPhoneXTemplate, "PanelGamesForIPhoneX", panelGame);
+    } else {
+      Show(PanelGamesTemplate, "PanelGames", panelGame);
+    }
+    if (!panelGame) return;
+  }
   if (PanelGame* hud = panelGame->GetComponent<PanelGame>()) hud->isReseting = false;
   panelGame->SetActive(true);
   ManagerGame* manager = ManagerGame::Instance();
   if (manager && manager->canvasGroup)
-    eng::tween::Fade(*manager->canvasGroup, 1, 1.6, eng::TweenOptions().WithEase(eng::Ease::Linear));
+    eng::tween::Fade(*manager->canvasGroup, 1, kHudFadeIn, eng::TweenOptions().WithEase(eng::Ease::Linear));
 }
 
 void ManagerUI::showPanelWin(bool show) {
   PanelGame* hud = PanelGame::Instance();
   if (!show || (hud && hud->isBacking)) return Hide(panelWin);
-  Show(PanelWinTemplate, panelWin);
+  if (Show(PanelWinTemplate, "PanelWin", panelWin)) WinAnimation();
 }
 
 void ManagerUI::ShowPanelCreator(bool show) {
-  if (show) Show(PanelCreatorTemplate, panelCreator); else Hide(panelCreator);
+  if (show) Show(PanelCreatorTemplate, "PanelCreator", panelCreator); else Hide(panelCreator);
 }
 
 void ManagerUI::showPanelLost(bool show) {
@@ -197,7 +213,7 @@ void ManagerUI::showPanelLost(bool show) {
 
 void ManagerUI::ShowPanelTips(bool show, const std::string& text) {
   if (!show) return Hide(panelTips);
-  eng::GameObject* tips = Show(PanelTipsTemplate, panelTips);
+  eng::GameObject* tips = Show(PanelTipsTemplate, "PanelTips", panelTips);
   if (!tips) return;
   if (eng::GameObject* label = tips->Find(paths::kTipsText))
     if (auto* caption = label->GetComponent<eng::UiText>()) caption->text = text;
@@ -218,13 +234,29 @@ void ManagerUI::OutCreator() {
   DestroyLive(panelCreator);
 }
 
-void ManagerUI::ClearAll() { StartRoutine(LostWait()); }
+void ManagerUI::PanelLevelNormal2Hide() {
+  if (auto* list = panelLevel ? panelLevel->GetComponent<eng::Animator>() : nullptr)
+    list->Play(states::kNormal2Hide, kListPageLayer);
+}
 
-eng::Routine ManagerUI::LostWait() {
-  if (eng::GameObject* hud = world().FindWithTag(tags::kPanelGame))
-    PlayFromStart(hud->GetComponent<eng::Animator>(), states::kLoseOut);
-  co_await eng::Wait(1);
-  if (CurrentGameStage() != GameStage::LEVEL) showPanelLost(true);
+void ManagerUI::PanelLevelHide2Normal() {
+  if (auto* list = panelLevel ? panelLevel->GetComponent<eng::Animator>() : nullptr)
+    list->Play(states::kHide2Normal, kListPageLayer);
+}
+
+bool ManagerUI::m() {
+  eng::GameObject* options = world().FindWithTag(tags::kPanelOption);
+  eng::GameObject* holder = options ? options->Find(paths::kCreditText) : nullptr;
+  auto* credit = holder ? holder->GetComponentInChildren<eng::UiText>(true) : nullptr;
+  if (!credit) return true;
+  const int code = CurrentLanguage();
+  credit->text = make + std::string(kCredits[static_cast<std::size_t>(IsLanguageCode(code) ? code - 1 : 0)]);
+  eng::Handle<eng::UiText> faded(credit);
+  eng::tween::Fade(static_cast<eng::ColorTarget&>(*credit), 1, kCreditFade, eng::TweenOptions().OnComplete([faded] {
+    if (eng::UiText* text = faded.get())
+      eng::tween::Fade(static_cast<eng::ColorTarget&>(*text), 0, kCreditFade, eng::TweenOptions().Delay(kCreditHold));
+  }));
+  return true;
 }
 
 RS_REGISTER_COMPONENT(ManagerUI, "ManagerUI") {
@@ -240,6 +272,7 @@ RS_REGISTER_COMPONENT(ManagerUI, "ManagerUI") {
   t.Field("PanelGamesForIPhoneX", &ManagerUI::PanelGamesForIPhoneXTemplate);
   t.Field("PanelLevelForIPhoneX", &ManagerUI::PanelLevelForIPhoneXTemplate);
   t.Field("PanelTips", &ManagerUI::PanelTipsTemplate);
+  t.Field("BotTips", &ManagerUI::BotTips);
 }
 
 }  // namespace game

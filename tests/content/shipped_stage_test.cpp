@@ -139,8 +139,9 @@ class ShippedStageTest : public ::testing::TestWithParam<ShippedStage> {
 };
 
 TEST_P(ShippedStageTest, DemonstrationSoundsTheMelodyOnTheBeatThenStarts) {
-  const std::vector<Note> expected = ExpectedDemonstration();
   ASSERT_TRUE(game.RunUntilStage(GameStage::START, kLongestListen));
+  // Read once the scheduler has set its lead-in (longer on a stage with intro texts).
+  const std::vector<Note> expected = ExpectedDemonstration();
   const std::vector<Note> heard = HeardNotes();
   ASSERT_EQ(heard.size(), expected.size());
   for (std::size_t i = 0; i < heard.size(); ++i) {

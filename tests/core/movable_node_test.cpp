@@ -109,6 +109,7 @@ class PointingFinger : public eng::Component, public MovableNodeFinger {
   eng::ObjectRef target;
   int hidden = 0;
   const eng::GameObject* CanMoveTarget() const override { return target.get(); }
+  bool IsTouch() const override { return false; }
   void HideCanMove() override { ++hidden; }
 };
 

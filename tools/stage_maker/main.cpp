@@ -1,6 +1,6 @@
 // stage_maker: makes the shipped stages from melody sources.
 //
-//   stage_maker [--data DIR] [--melodies DIR] [--chapters FILE] [--dry-run]
+//   stage_maker [--data DIR] [--melodies DIR] [--chapters FILE] [--texts FILE] [--dry-run]
 //
 // Every melody file (tools/stage_maker/melodies/*.json) becomes a classic stage scene
 // (data/scenes/<name>.json) or a challenge level of the text resource "Node"
@@ -16,7 +16,7 @@
 namespace {
 
 int Usage() {
-  std::cerr << "usage: stage_maker [--data DIR] [--melodies DIR] [--chapters FILE] [--dry-run]\n";
+  std::cerr << "usage: stage_maker [--data DIR] [--melodies DIR] [--chapters FILE] [--texts FILE] [--dry-run]\n";
   return 2;
 }
 
@@ -27,6 +27,7 @@ int main(int argc, char** argv) {
   options.dataFolder = RS_STAGE_MAKER_DATA_DIR;
   options.melodyFolder = std::string(RS_STAGE_MAKER_SOURCE_DIR) + "/melodies";
   options.chaptersFile = std::string(RS_STAGE_MAKER_SOURCE_DIR) + "/chapters.json";
+  options.levelTextsFile = std::string(RS_STAGE_MAKER_SOURCE_DIR) + "/level_texts.json";
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     const bool hasValue = i + 1 < argc;
@@ -36,6 +37,8 @@ int main(int argc, char** argv) {
       options.melodyFolder = argv[++i];
     } else if (arg == "--chapters" && hasValue) {
       options.chaptersFile = argv[++i];
+    } else if (arg == "--texts" && hasValue) {
+      options.levelTextsFile = argv[++i];
     } else if (arg == "--dry-run") {
       options.dryRun = true;
     } else {

@@ -14,6 +14,7 @@
 #include "core/data_names.h"
 #include "core/level_envelope.h"
 #include "layout.h"
+#include "level_text_writer.h"
 #include "melody.h"
 #include "platform/json/json.h"
 #include "platform/services.h"
@@ -31,6 +32,7 @@ constexpr float kSameBeatWindow = 0.2f;
 constexpr float kDefaultWaveSpeed = 3;
 constexpr std::string_view kBaseScene = game::scenes::kOfficialScene;
 constexpr const char* kNodeTemplate = "NodeSound";
+constexpr const char* kLevelTextTemplate = "LevelText";
 constexpr const char* kOneUseTemplate = "NodeSound1";
 constexpr const char* kRippleTemplate = "NodeWave";
 // The reflector takes the ripple over this long before the first note its ripple sounds: the
@@ -322,6 +324,11 @@ bool MakeStages(const MakeOptions& options) {
   auto chaptersText = ReadFile(options.chaptersFile);
   auto chapters = chaptersText ? ReadChapters(*chaptersText, error) : std::nullopt;
   if (!chapters) return Fail(options.chaptersFile.string() + ": " + (chaptersText ? error : "cannot be read"));
+  auto levelTextsText = ReadFile(options.levelTextsFile);
+  auto levelTexts = levelTextsText ? ReadLevelTexts(*levelTextsText, error) : std::nullopt;
+  if (!levelTexts) return Fail(options.levelTextsFile.string() + ": " + (levelTextsText ? error : "cannot be read"));
+  auto levelTextTemplate = ReadJsonFile(options.dataFolder / "templates" / (std::string(kLevelTextTemplate) + ".json"), error);
+  if (!levelTextTemplate) return Fail(error);
   auto registry = BaseRegistry(options.dataFolder, error);
   auto nodeTemplate = ReadJsonFile(options.dataFolder / "templates" / (std::string(kNodeTemplate) + ".json"), error);
   auto oneUseTemplate = ReadJsonFile(options.dataFolder / "templates" / (std::string(kOneUseTemplate) + ".json"), error);
@@ -345,7 +352,10 @@ bool MakeStages(const MakeOptions& options) {
   if (!PlanJobs(melodies, *chapters, *facts, WaveSpeedOf(*registry), RippleSpeedOf(*rippleTemplate), classic, challenge))
     return false;
   const auto sceneOf = [&](const Job& job) {
-    return WriteStageScene(job.plan, chapters->at(job.melody->chapter), *registry, *nodeTemplate, *oneUseTemplate);
+    const std::string scene =
+        WriteStageScene(job.plan, chapters->at(job.melody->chapter), *registry, *nodeTemplate, *oneUseTemplate);
+    const auto texts = levelTexts->find(job.melody->name);
+    return texts == levelTexts->end() ? scene : WithLevelTexts(scene, texts->second, *levelTextTemplate);
   };
   const auto nodeText = [](const std::vector<Job>& jobs) {
     std::vector<std::pair<std::string, StagePlan>> levels;

@@ -8,6 +8,7 @@ struct MakeOptions {
   std::filesystem::path dataFolder;  // read, and written unless dryRun
   std::filesystem::path melodyFolder;
   std::filesystem::path chaptersFile;
+  std::filesystem::path levelTextsFile;  // the stages' coaching texts
   bool dryRun = false;
 };
 

@@ -1,0 +1,67 @@
+#include "ui/screen_helpers.h"
+
+#include "core/data_names.h"
+#include "core/manager_game.h"
+#include "core/music_manager.h"
+#include "core/scene_seting.h"
+#include "platform/object.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/world.h"
+#include "ui/item_level.h"
+
+namespace game {
+
+GameStage CurrentGameStage() {
+  ManagerGame* manager = ManagerGame::Instance();
+  return manager ? manager->GetGameStage() : GameStage::BEFORE;
+}
+
+std::string StageSceneName() {
+  SceneSeting* registry = SceneSeting::Instance();
+  return registry ? registry->GetOpenSceneName() : std::string();
+}
+
+std::string CurrentLevelName() {
+  ManagerGame* manager = ManagerGame::Instance();
+  return manager ? manager->currentLevelName : std::string();
+}
+
+void SetGroup(eng::GameObject* panel, float alpha, bool takesInput) {
+  SetGroupAlpha(panel, alpha);
+  SetGroupInput(panel, takesInput);
+}
+
+void SetGroupAlpha(eng::GameObject* panel, float alpha) {
+  if (auto* group = panel ? panel->GetComponent<eng::CanvasGroup>() : nullptr) group->SetAlpha(alpha);
+}
+
+void SetGroupInput(eng::GameObject* panel, bool takesInput) {
+  auto* group = panel ? panel->GetComponent<eng::CanvasGroup>() : nullptr;
+  if (!group) return;
+  group->interactable = takesInput;
+  group->blocksRaycasts = takesInput;
+}
+
+float GroupAlpha(const eng::GameObject* panel) {
+  auto* group = panel ? panel->GetComponent<eng::CanvasGroup>() : nullptr;
+  return group ? group->alpha : 0.0f;
+}
+
+bool ChoseHiddenStage() {
+  ManagerGame* manager = ManagerGame::Instance();
+  const eng::GameObject* cell = manager ? manager->thisItemLevel.get() : nullptr;
+  const ItemLevel* item = cell ? cell->GetComponent<ItemLevel>() : nullptr;
+  return item && item->isHidden;
+}
+
+eng::GameObject* MainCanvas(eng::World& world) { return world.FindByName(objects::kCanvas); }
+
+void PlaySelectSound() {
+  if (MusicManager* music = MusicManager::Instance()) music->PlaySelectMuc();
+}
+
+void PlayExitSound() {
+  if (MusicManager* music = MusicManager::Instance()) music->PlayExitMuc();
+}
+
+}  // namespace game
