@@ -40,6 +40,7 @@ class SdlBackend : public AppBackend {
   eng::Mixer mixer_;
   eng::SdlAudioDevice audio_;
   std::uint64_t lastCounter_ = 0;
+  double lastFrameSeconds_ = 0;
 };
 
 }  // namespace app
