@@ -99,11 +99,9 @@ std::optional<int> NoteMidi(std::string_view name) {
 void QueueGameSounds(eng::ClipBank& bank) {
   for (int midi = kLowestNote; midi <= kHighestNote; ++midi) {
     bank.AddPending(NoteName(midi), [midi] {
-      const double hz = eng::NoteFrequency(midi);
       // Each note rings out to silence; a melody's last note is never cut.
       return eng::AudioClip{"", eng::kDefaultSampleRate,
-                            eng::SynthesizeKalimba(hz, eng::KalimbaRingOutSeconds(hz), eng::kDefaultSampleRate, kNotePeak),
-                            nullptr};
+                            eng::SynthesizeRingingKalimba(eng::NoteFrequency(midi), eng::kDefaultSampleRate, kNotePeak)};
     });
   }
   bank.AddPending("Select", Samples(&eng::SynthesizeClick));

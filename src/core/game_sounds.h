@@ -17,7 +17,7 @@ constexpr int kLowestNote = 36;
 constexpr int kHighestNote = 72;
 // The largest sample of a note clip. With the music under it, the loudest passage of every
 // shipped melody (its notes ringing into each other) stays under the mixer's soft knee.
-constexpr float kNotePeak = 0.2f;
+constexpr float kNotePeak = 0.24f;
 
 // The name level text uses for a note: "C2", "C2#", ..., "C5".
 std::string NoteName(int midi);

@@ -18,8 +18,10 @@ inline double NoteFrequency(int midi) { return 440.0 * std::pow(2.0, (midi - 69)
 // `peak`.
 std::vector<float> SynthesizeKalimba(double freqHz, double seconds, int sampleRate = kDefaultSampleRate,
                                      float peak = 0.5f);
-// The time constant of a tine's fundamental, and how long the tine takes to ring out to
-// silence (60 dB down).
+// The same tine left to ring out to silence: KalimbaRingOutSeconds long, its fundamental 69 dB
+// down at the end, the last stretch faded so its end never steps down a mix.
+std::vector<float> SynthesizeRingingKalimba(double freqHz, int sampleRate = kDefaultSampleRate, float peak = 0.5f);
+// The time constant of a tine's fundamental, and how long the tine takes to ring out.
 double KalimbaRingSeconds(double freqHz);
 double KalimbaRingOutSeconds(double freqHz);
 
