@@ -20,13 +20,21 @@ namespace {
 
 const std::filesystem::path kOpeningClip = std::filesystem::path(RS_TEST_DATA_DIR) / "flash.mp4";
 
-// Advances the player by fixed 1/30 s steps; the worker thread decodes meanwhile, so each step
-// also gives it a moment. Stops when the clip is no longer playing.
+// A machine under load decodes late: before each step of the clock the tests wait (long, but
+// not forever) for the decoder, so they run slower there instead of skipping pictures.
+void AwaitDecoder(const VideoPlayer& player) {
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (!player.DecoderReady() && std::chrono::steady_clock::now() < until)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+// Advances the player by fixed 1/30 s steps, each once the decoder is ready. Stops when the clip
+// is no longer playing.
 int PlayToTheEnd(VideoPlayer& player, int maxSteps, const std::function<void()>& onNewPicture = {}) {
   int steps = 0;
   while (player.state() == VideoState::Playing && steps < maxSteps) {
+    AwaitDecoder(player);
     if (player.Advance(1.0 / 30) && onNewPicture) onNewPicture();
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
     ++steps;
   }
   return steps;
@@ -45,7 +53,7 @@ TEST(VideoPlayer, PlaysTheOpeningClipToItsEnd) {
   bool sawDetail = false;
   PlayToTheEnd(player, 3000, [&] { sawDetail = sawDetail || HasDetail(player.picture()); });
   EXPECT_EQ(player.state(), VideoState::Ended);
-  // A few seconds at 30 frames a second; a frame may be skipped when decoding lags the clock.
+  // A few seconds at 30 frames a second.
   EXPECT_GE(player.framesShown(), 60);
   EXPECT_GE(player.clock(), 3.0);
   EXPECT_EQ(player.picture().width, 640);
@@ -56,29 +64,38 @@ TEST(VideoPlayer, PlaysTheOpeningClipToItsEnd) {
 TEST(VideoPlayer, FramesAreShownAtTheirTimesNotAllAtOnce) {
   VideoPlayer player;
   player.Play(kOpeningClip);
-  // Without the clock moving nothing is due but the first frame.
-  auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
-  while (player.framesShown() == 0 && std::chrono::steady_clock::now() < until) {
+  // Without the clock moving nothing is due but the first frame, however much is decoded.
+  for (int i = 0; i < 20; ++i) {
+    AwaitDecoder(player);
     player.Advance(0);
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
-  for (int i = 0; i < 20; ++i) player.Advance(0);
   EXPECT_EQ(player.framesShown(), 1);
   EXPECT_EQ(player.state(), VideoState::Playing);
 }
 
-TEST(VideoPlayer, UnplayableFilesFailWithOneLine) {
+// A broken file, and a game whose video module is missing, fail the clip the same way: at
+// once, with one line saying why.
+TEST(VideoPlayer, UnplayableFilesAndAMissingModuleFailWithOneLine) {
   auto garbage = std::filesystem::temp_directory_path() / "rs_not_a_video.mp4";
   std::ofstream(garbage) << "this is not a video";
-  const std::filesystem::path files[] = {"/nonexistent/flash.mp4", garbage};
-  for (const auto& file : files) {
-    SCOPED_TRACE(file.string());
+  struct Case {
+    std::filesystem::path file;
+    const char* module;
+    const char* says;
+  };
+  const Case cases[] = {{"/nonexistent/flash.mp4", kVideoModuleName, "/nonexistent/flash.mp4"},
+                        {garbage, kVideoModuleName, "rs_not_a_video.mp4"},
+                        {kOpeningClip, "rs_no_such_module", "rs_no_such_module"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file.string() + " through " + c.module);
     test::ErrorCapture errors;
-    VideoPlayer player;
-    player.Play(file);
+    VideoPlayer player(c.module);
+    player.Play(c.file);
     PlayToTheEnd(player, 1000);
     EXPECT_EQ(player.state(), VideoState::Failed);
-    EXPECT_EQ(errors.lines.size(), 1u);
+    ASSERT_EQ(errors.lines.size(), 1u);
+    EXPECT_NE(errors.lines[0].find(c.says), std::string::npos) << errors.lines[0];
     EXPECT_EQ(player.framesShown(), 0);
   }
   std::filesystem::remove(garbage);
@@ -93,8 +110,8 @@ TEST(VideoPlayer, PicturesShowInTheWindow) {
   player.Play(kOpeningClip);
   // Halfway through, when the rings are spreading.
   while (player.state() == VideoState::Playing && player.clock() < 1.5) {
+    AwaitDecoder(player);
     player.Advance(1.0 / 30);
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
   }
   ASSERT_TRUE(renderer.SetPicture("opening", player.picture()));
   DrawList list;
@@ -124,8 +141,8 @@ TEST(VideoPlayer, SurfaceShowsTheClipThroughTheWindowService) {
   surface->Play();
   auto run = [&](auto&& until) {
     for (int i = 0; i < 3000 && surface->State() == VideoState::Playing && !until(); ++i) {
+      AwaitDecoder(service.player());
       world.RunFrame(1.0 / 30);
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
   };
   // Halfway through, when the rings are spreading, the image shows the clip.
