@@ -25,7 +25,9 @@ void Write(LogLevel level, std::string_view text) {
   {
     std::lock_guard lock(s.mutex);
     if (s.echo) {
-      const char* prefix = level == LogLevel::Error ? "error: " : level == LogLevel::Warning ? "warning: " : "";
+      const char* prefix = level == LogLevel::Error || level == LogLevel::Exception ? "error: "
+                           : level == LogLevel::Warning                                 ? "warning: "
+                                                                                        : "";
       std::fprintf(stderr, "%s%.*s\n", prefix, static_cast<int>(text.size()), text.data());
     }
     for (auto& [id, l] : s.listeners) listeners.push_back(l);
@@ -38,6 +40,7 @@ void Write(LogLevel level, std::string_view text) {
 void LogInfo(std::string_view text) { Write(LogLevel::Info, text); }
 void LogWarning(std::string_view text) { Write(LogLevel::Warning, text); }
 void LogError(std::string_view text) { Write(LogLevel::Error, text); }
+void LogException(std::string_view text) { Write(LogLevel::Exception, text); }
 
 int AddLogListener(LogListener listener) {
   auto& s = State();

@@ -5,12 +5,14 @@
 
 namespace eng {
 
-enum class LogLevel { Info, Warning, Error };
+// Exception marks a caught exception the game reports; it is written like an error.
+enum class LogLevel { Info, Warning, Error, Exception };
 
 // Plain UTF-8 lines on stderr. Tests and the crash agent may add a listener.
 void LogInfo(std::string_view text);
 void LogWarning(std::string_view text);
 void LogError(std::string_view text);
+void LogException(std::string_view text);
 
 using LogListener = std::function<void(LogLevel, std::string_view)>;
 // Returns an id for RemoveLogListener.

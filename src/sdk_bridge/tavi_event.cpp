@@ -3,8 +3,10 @@
 namespace Tavi {
 
 TaviEvent& TaviEvent::Instance() {
-  static TaviEvent hub;
-  return hub;
+  // Never destroyed: the adapter's thread may still ask the crash queries while the process
+  // ends.
+  static TaviEvent* hub = new TaviEvent;
+  return *hub;
 }
 
 }  // namespace Tavi

@@ -2,11 +2,13 @@
 
 #include <string>
 
+#include "platform/log.h"
 #include "platform/world.h"
 #include "sdk_bridge/android_connector.h"
 #include "sdk_bridge/message_center.h"
-#include "sdk_bridge/tavi_codes.h"
+#include "sdk_bridge/quilo_agent.h"
 #include "sdk_bridge/tavi_util.h"
+#include "sdk_bridge/vu_platform_android.h"
 
 namespace Tavi {
 
@@ -15,20 +17,26 @@ ITavi& VuPlatform::Instance() {
   return *instance_;
 }
 
+void VuPlatform::MarkAdapterMissing(std::string_view reason) {
+  if (adapterMissing_.exchange(true)) return;
+  eng::LogWarning("TAVI SDK unavailable, playing offline: " + std::string(reason));
+}
+
+void VuPlatform::UseAdapterLibrary(std::shared_ptr<eng::NativeLibrary> library) {
+  AndroidConnector::UseLibrary(std::move(library));
+  adapterMissing_.store(false);
+}
+
 void VuPlatformCommon::Init() {
   const std::string line = "TAVI Engine Version : " + std::string(VuPlatform::Version());
   TaviUtil::Log(line);
-  VuPlatform::Instance().VuQuiloLog(eQuiloLogLevel::eQuiloLogLevel_D, line.c_str());
+  VuPlatform::Instance().VuQuiloLog(eQuiloLogLevel_D, line);
   if (eng::World* world = eng::World::Current()) MessageCenter::Instance(*world).Init();
   VuPlatform::Instance().VuSetPermission(ePermission::eOPEN_ALL);
+  QuiloAgent::ConfigCrashReporter(1, 4);
+  QuiloAgent::ConfigDebugMode(false);
+  QuiloAgent::ConfigAutoReportLogLevel(LogSeverity::LogException);
+  QuiloAgent::EnableExceptionHandler();
 }
-
-void VuPlatformAndroid::Init() { VuPlatformCommon::Init(); }
-
-void VuPlatformAndroid::VuLogin(int platform) { AndroidConnector::Login(platform); }
-
-void VuPlatformAndroid::VuSetPermission(int permissions) { AndroidConnector::SetPermission(permissions); }
-
-void VuPlatformAndroid::VuQuiloLog(int level, const char* log) { AndroidConnector::QuiloLog(level, log ? log : ""); }
 
 }  // namespace Tavi

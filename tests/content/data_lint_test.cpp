@@ -330,6 +330,10 @@ class DataLint : public ::testing::Test {
       EXPECT_TRUE(layer->CompareTag(tag)) << at;
       ExpectColoured(layer, at);
       EXPECT_EQ(UseLayerOf(*layer), k) << at;
+      // One ripple opens each layer: the layer rules are kept as written with this count.
+      if (auto* use = layer->GetComponent<UseLayer>()) {
+        EXPECT_EQ(use->useTime, 1) << at << ".useTime";
+      }
       auto* trigger = layer->GetComponent<eng::Collider>();
       ASSERT_NE(trigger, nullptr) << at << " has no trigger";
       EXPECT_EQ(trigger->enabled, k == 1) << at << ": only the first layer starts open";

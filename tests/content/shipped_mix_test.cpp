@@ -178,7 +178,7 @@ TEST_P(ShippedMixTest, TheLastNoteOfTheMelodyDecaysNaturallyToSilence) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, ShippedMixTest, ::testing::ValuesIn(content_test::ShippedStages()),
-                         [](const ::testing::TestParamInfo<ShippedStage>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<ShippedStage>& stage) { return stage.param.name; });
 
 }  // namespace
 

@@ -182,7 +182,7 @@ TEST_P(ShippedStageTest, NodesAndAnswerLieInTheViewClearOfTheCornerZones) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, ShippedStageTest, ::testing::ValuesIn(content_test::ShippedStages()),
-                         [](const ::testing::TestParamInfo<ShippedStage>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<ShippedStage>& stage) { return stage.param.name; });
 
 // A muffler waits beyond the answer's last note: a ripple released beside it is muffled before
 // the melody ends, and the attempt is lost.
@@ -231,7 +231,7 @@ TEST_P(MuffledStageTest, RippleMuffledBeforeTheMelodyEndsLoses) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, MuffledStageTest, ::testing::ValuesIn(content_test::ShippedStagesWithMufflers()),
-                         [](const ::testing::TestParamInfo<ShippedStage>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<ShippedStage>& stage) { return stage.param.name; });
 
 }  // namespace
 

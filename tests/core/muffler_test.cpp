@@ -83,12 +83,12 @@ TEST(Muffler, AStageIsLostWhenTheRippleIsMuffledBeforeTheMelodyEnds) {
 }
 
 TEST(Muffler, TheIntroFadeWaitsLongerWhenTheStageHasIntroTexts) {
-  struct Case {
+  struct IntroCase {
     const char* what;
     std::string texts;
     double stillHidden, shown;
   };
-  const Case cases[] = {
+  const IntroCase cases[] = {
       {"no intro texts", "", 0.9, 1.6},
       {"intro texts", R"({"name": "Intro", "tag": "OnLevelLoadText"})", 3.4, 4.1},
   };

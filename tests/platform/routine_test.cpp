@@ -2,6 +2,7 @@
 
 #include "platform/component_type.h"
 #include "platform/world.h"
+#include "support/log_capture.h"
 
 namespace eng {
 namespace {
@@ -125,6 +126,20 @@ TEST_F(RoutineTest, StopRoutineEndsOnlyThatRoutine) {
   owner->StopRoutine(forever);
   Frames(2);
   EXPECT_EQ(owner->events, (std::vector<std::string>{"tick@1", "waited@2"}));
+}
+
+// Data and messages can name only methods a class registers; anything else is refused with one
+// line and never runs.
+TEST_F(RoutineTest, TimedCallsByAnUnregisteredNameAreRefusedWithOneLine) {
+  test::LogLines log;
+  owner->Invoke("Forever", 0);
+  owner->InvokeRepeating("NoSuchMethod", 0, 0.1);
+  EXPECT_FALSE(owner->IsInvoking("Forever"));
+  EXPECT_EQ(world.scheduler().PendingCount(), 0u);
+  ASSERT_EQ(log.errors.size(), 2u);
+  EXPECT_NE(log.errors[0].find("no method Forever"), std::string::npos) << log.errors[0];
+  Frames(3);
+  EXPECT_TRUE(owner->events.empty());
 }
 
 }  // namespace

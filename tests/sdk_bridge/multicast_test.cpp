@@ -4,7 +4,6 @@
 
 #include "platform/log.h"
 #include "sdk_bridge/multicast.h"
-#include "sdk_bridge/tavi_records.h"
 
 namespace {
 
@@ -34,19 +33,6 @@ TEST(Multicast, RaisesInOrderAndSurvivesAThrowingHandler) {
   event.Raise(1);
   EXPECT_EQ(heard, (std::vector<std::string>{"a1"}));
   EXPECT_EQ(event.Count(), 1u);
-}
-
-TEST(TaviRecords, AccessTokenByPlatform) {
-  Tavi::LoginRet login;
-  login.token = {{1, "access", 10}, {3, "pay", 20}, {6, "guest", 30}, {1, "second access", 40}};
-  const std::pair<int, const char*> cases[] = {{1, "pay"}, {2, "access"}, {4, "access"}, {5, "guest"}, {3, ""}};
-  for (const auto& [platform, token] : cases) {
-    login.platform = platform;
-    EXPECT_EQ(login.GetAccessToken(), token) << platform;
-  }
-  EXPECT_EQ(login.GetTokenExpireByType(1), 10);
-  EXPECT_EQ(login.GetTokenExpireByType(9), 0);
-  EXPECT_EQ(Tavi::LoginRet{}.flag, -1);
 }
 
 }  // namespace

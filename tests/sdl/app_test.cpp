@@ -123,7 +123,7 @@ void ExpectDemoStage(const eng::RgbImage& image) {
   ASSERT_FALSE(image.empty());
   const float ppu = static_cast<float>(image.height) / 10;
   auto toScreen = [&](float x, float y) {
-    return std::pair{static_cast<int>(image.width / 2 + x * ppu), static_cast<int>(image.height / 2 - y * ppu)};
+    return std::pair{static_cast<int>(static_cast<float>(image.width / 2) + x * ppu), static_cast<int>(static_cast<float>(image.height / 2) - y * ppu)};
   };
   const int background = Brightness(image, 5, image.height - 5);
   EXPECT_LT(background, 40);
@@ -163,7 +163,7 @@ TEST(Ripplesong, HeadlessRunsTheSameStage) {
   eng::RgbImage image = ReadPng(shot);
   // The software rasteriser draws text as bars, so only the stage itself is compared.
   ASSERT_FALSE(image.empty());
-  EXPECT_GT(Brightness(image, image.width / 2 + static_cast<int>(2.5f * image.height / 10),
+  EXPECT_GT(Brightness(image, image.width / 2 + static_cast<int>(2.5f * static_cast<float>(image.height) / 10),
                        image.height / 2 - static_cast<int>(2 * image.height / 10)), 200);
   fs::remove(shot);
 }

@@ -38,10 +38,10 @@ void ShapeEnds(std::vector<double>& out, int sampleRate, double attackSeconds, d
   const auto attack = std::min<std::ptrdiff_t>(std::llround(attackSeconds * sampleRate), size);
   const auto release = std::min<std::ptrdiff_t>(std::llround(releaseSeconds * sampleRate), size);
   for (std::ptrdiff_t i = 0; i < attack; ++i) {
-    out[i] *= 0.5 - 0.5 * std::cos(std::numbers::pi * static_cast<double>(i) / attack);
+    out[i] *= 0.5 - 0.5 * std::cos(std::numbers::pi * static_cast<double>(i) / static_cast<double>(attack));
   }
   for (std::ptrdiff_t i = 0; i < release; ++i) {
-    out[size - 1 - i] *= 0.5 - 0.5 * std::cos(std::numbers::pi * static_cast<double>(i) / release);
+    out[size - 1 - i] *= 0.5 - 0.5 * std::cos(std::numbers::pi * static_cast<double>(i) / static_cast<double>(release));
   }
 }
 

@@ -41,14 +41,14 @@ Vec3 Camera::ScreenToWorld(Vec2 screen) const {
   const auto& s = Screen();
   Vec3 c = object().position();
   float ppu = PixelsPerUnit();
-  return {c.x + (screen.x - s.width * 0.5f) / ppu, c.y - (screen.y - s.height * 0.5f) / ppu, c.z};
+  return {c.x + (screen.x - static_cast<float>(s.width) * 0.5f) / ppu, c.y - (screen.y - static_cast<float>(s.height) * 0.5f) / ppu, c.z};
 }
 
 Vec2 Camera::WorldToScreen(Vec3 world) const {
   const auto& s = Screen();
   Vec3 c = object().position();
   float ppu = PixelsPerUnit();
-  return {s.width * 0.5f + (world.x - c.x) * ppu, s.height * 0.5f - (world.y - c.y) * ppu};
+  return {static_cast<float>(s.width) * 0.5f + (world.x - c.x) * ppu, static_cast<float>(s.height) * 0.5f - (world.y - c.y) * ppu};
 }
 
 Vec3 Camera::ViewTopRight() const { return ScreenToWorld({static_cast<float>(Screen().width), 0}); }

@@ -107,7 +107,7 @@ bool SdlAudioDevice::KeepInStep(double gameTime, double secondsIntoFrame, double
   const double expected = static_cast<double>(anchorSample_) + (gameTime - anchorTime_ + secondsIntoFrame) * kSampleRate;
   const auto drift = static_cast<std::int64_t>(std::llround(static_cast<double>(stream) - expected));
   bool moved = false;
-  if (std::abs(drift) > kJumpSeconds * kSampleRate) {
+  if (static_cast<double>(std::abs(drift)) > kJumpSeconds * kSampleRate) {
     anchorTime_ = gameTime;
     anchorSample_ = stream - std::llround(secondsIntoFrame * kSampleRate);
     driftCount_ = 0;
@@ -117,7 +117,7 @@ bool SdlAudioDevice::KeepInStep(double gameTime, double secondsIntoFrame, double
     if (driftCount_ == kDriftWindow) {
       const std::int64_t offset = *std::min_element(drifts_.begin(), drifts_.end());
       driftCount_ = 0;
-      if (std::abs(offset) > kSlipSeconds * kSampleRate) {
+      if (static_cast<double>(std::abs(offset)) > kSlipSeconds * kSampleRate) {
         anchorSample_ += offset;
         moved = true;
       }

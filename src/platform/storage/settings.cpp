@@ -16,22 +16,24 @@ namespace {
 // In the order of the alternatives of Settings::Value.
 constexpr const char* kTypeNames[] = {"a boolean", "an integer", "a text"};
 
-std::optional<Settings::Value> FromJson(const nlohmann::ordered_json& value) {
-  if (value.is_boolean()) return Settings::Value(value.get<bool>());
-  if (value.is_string()) return Settings::Value(value.get<std::string>());
-  if (value.is_number_unsigned()) {
+// Fills `out` and answers true when `value` is a boolean, a text or a 32-bit integer.
+bool FromJson(const nlohmann::ordered_json& value, Settings::Value& out) {
+  if (value.is_boolean()) {
+    out = value.get<bool>();
+  } else if (value.is_string()) {
+    out = value.get<std::string>();
+  } else if (value.is_number_unsigned()) {
     auto number = value.get<uint64_t>();
-    if (number > static_cast<uint64_t>(std::numeric_limits<int32_t>::max())) return std::nullopt;
-    return Settings::Value(static_cast<int32_t>(number));
-  }
-  if (value.is_number_integer()) {
+    if (number > static_cast<uint64_t>(std::numeric_limits<int32_t>::max())) return false;
+    out = static_cast<int32_t>(number);
+  } else if (value.is_number_integer()) {
     auto number = value.get<int64_t>();
-    if (number < std::numeric_limits<int32_t>::min() || number > std::numeric_limits<int32_t>::max()) {
-      return std::nullopt;
-    }
-    return Settings::Value(static_cast<int32_t>(number));
+    if (number < std::numeric_limits<int32_t>::min() || number > std::numeric_limits<int32_t>::max()) return false;
+    out = static_cast<int32_t>(number);
+  } else {
+    return false;
   }
-  return std::nullopt;
+  return true;
 }
 
 std::optional<int32_t> ParseInt(std::string_view text) {
@@ -47,17 +49,20 @@ std::optional<bool> ParseBool(std::string_view text) {
   return std::nullopt;
 }
 
-// Reads an override as the type of `like`.
-std::optional<Settings::Value> ParseAs(const Settings::Value& like, std::string_view text) {
+// Reads an override as the type of `like` into `out`.
+bool ParseAs(const Settings::Value& like, std::string_view text, Settings::Value& out) {
   if (std::holds_alternative<bool>(like)) {
-    if (auto flag = ParseBool(text)) return Settings::Value(*flag);
-    return std::nullopt;
+    auto flag = ParseBool(text);
+    if (flag) out = *flag;
+    return flag.has_value();
   }
   if (std::holds_alternative<int32_t>(like)) {
-    if (auto number = ParseInt(text)) return Settings::Value(*number);
-    return std::nullopt;
+    auto number = ParseInt(text);
+    if (number) out = *number;
+    return number.has_value();
   }
-  return Settings::Value(std::string(text));
+  out = std::string(text);
+  return true;
 }
 
 Settings::Value Guess(std::string_view text) {
@@ -77,8 +82,9 @@ Settings Settings::FromJsonText(std::string_view text, std::string_view origin) 
     return settings;
   }
   for (const auto& [key, value] : json.items()) {
-    if (auto typed = FromJson(value)) {
-      settings.values_.insert_or_assign(key, std::move(*typed));
+    Value typed;
+    if (FromJson(value, typed)) {
+      settings.values_.insert_or_assign(key, std::move(typed));
     } else {
       LogError("settings: '" + PrintableForLog(key) + "' in " + PrintableForLog(origin) +
                " is not a text, a 32-bit integer or a boolean; left out");
@@ -107,13 +113,13 @@ bool Settings::Override(std::string_view key, std::string_view value) {
     values_.emplace(std::string(key), Guess(value));
     return true;
   }
-  auto parsed = ParseAs(existing->second, value);
-  if (!parsed) {
+  Value parsed;
+  if (!ParseAs(existing->second, value, parsed)) {
     LogError("settings: refused the override '" + PrintableForLog(key) + "=" + PrintableForLog(value) +
              "': the setting is " + kTypeNames[existing->second.index()]);
     return false;
   }
-  existing->second = std::move(*parsed);
+  existing->second = std::move(parsed);
   if (auto reported = reportedKeys_.find(key); reported != reportedKeys_.end()) reportedKeys_.erase(reported);
   return true;
 }

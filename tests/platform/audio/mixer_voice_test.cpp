@@ -17,7 +17,7 @@ using audio_test::LevelClip;
 constexpr double kRate = 48000;
 constexpr int kDeclickFrames = 96;  // 2 ms
 
-double At(long long sample) { return sample / kRate; }
+double At(long long sample) { return static_cast<double>(sample) / kRate; }
 
 std::vector<float> Render(Mixer& mixer, int frames) {
   std::vector<float> out(static_cast<std::size_t>(frames));
@@ -60,7 +60,7 @@ TEST(MixerVoiceTest, StopFadesOutFromItsSampleAndUnknownIdsAreIgnored) {
 
 TEST(MixerVoiceTest, ALoopWrapsToItsFirstSampleWithoutAGap) {
   std::vector<float> ramp(100);
-  for (int i = 0; i < 100; ++i) ramp[i] = 0.05f + i / 200.0f;
+  for (int i = 0; i < 100; ++i) ramp[i] = 0.05f + static_cast<float>(i) / 200.0f;
   const ClipPtr clip = MakeClip("ramp", ramp);
   Mixer mixer(48000, 0, 1);
   mixer.Start({mixer.NewVoiceId(), clip, 1.0f, true, At(10)});

@@ -27,7 +27,7 @@ TEST(OfflineRenderTest, EnergyOnsetsMatchTheReportedOnsetsOfOverlappingNotes) {
   // A melody whose notes still ring when the next begins, some of them quieter.
   const std::vector<double> stamps{0.1, 0.35, 0.4217, 0.6, 0.61 + 1.0 / 60, 1.2};
   for (std::size_t i = 0; i < stamps.size(); ++i) {
-    const auto clip = audio_test::PluckClip("p" + std::to_string(i), 300 + 40 * i);
+    const auto clip = audio_test::PluckClip("p" + std::to_string(i), 300.0 + 40.0 * static_cast<double>(i));
     mixer.Start({mixer.NewVoiceId(), clip, i % 2 ? 0.4f : 1.0f, false, stamps[i]});
   }
   const auto audio = RenderSeconds(mixer, 2.0);

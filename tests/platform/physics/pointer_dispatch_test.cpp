@@ -132,7 +132,7 @@ TEST_F(PointerDispatchTest, MainCameraTurnsTheScreenPointIntoTheWorld) {
   eye->AddComponent<Camera>();
   auto* a = Target("A", {10, 2, 0}, 0.5f)->object().GetComponent<PointerRecorder>();
   Target("B", {0, 0, 0}, 0.5f);
-  Vec2 centre{Screen().width * 0.5f, Screen().height * 0.5f};
+  Vec2 centre{static_cast<float>(Screen().width) * 0.5f, static_cast<float>(Screen().height) * 0.5f};
   pointer.Tap(centre);
   EXPECT_EQ(Frame(), (Lines{"A.press", "A.release"}));
   EXPECT_EQ(a->lastWorld, (Vec3{10, 2, -10})) << "at screen depth 0, the camera's own z";

@@ -105,10 +105,10 @@ TEST_F(VisualsTest, LinePointsInWorldOrObjectSpace) {
   line->width = 0.3f;
   line->SetPositionCount(2);
   line->SetPosition(1, {1, 1, 0});
-  DrawList world = Draw(*line);
-  ASSERT_EQ(world.items.size(), 1u);
-  EXPECT_EQ(world.items[0].line.points, (std::vector<Vec2>{{100, 50}, {110, 40}}));
-  EXPECT_FLOAT_EQ(world.items[0].line.width, 3) << "width ignores scale";
+  DrawList inWorld = Draw(*line);
+  ASSERT_EQ(inWorld.items.size(), 1u);
+  EXPECT_EQ(inWorld.items[0].line.points, (std::vector<Vec2>{{100, 50}, {110, 40}}));
+  EXPECT_FLOAT_EQ(inWorld.items[0].line.width, 3) << "width ignores scale";
 
   line->useWorldSpace = false;
   // Offsets from (2, 2) scaled by (2, 1.5).

@@ -102,7 +102,7 @@ TEST_P(PreferencesBehaviour, BytesThatAreNotUtf8AreRefusedWithOneLine) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Stores, PreferencesBehaviour, ::testing::Values(true, false),
-                         [](const auto& info) { return info.param ? "File" : "InMemory"; });
+                         [](const auto& store) { return store.param ? "File" : "InMemory"; });
 
 std::string JournalMode(const std::filesystem::path& file) {
   sqlite3* db = nullptr;

@@ -128,9 +128,9 @@ TEST_F(UiPointerTest, DragEndReachesAHandlerDeactivatedDuringTheDrag) {
   Frame();
   pointer.Release();
   Frame();
-  auto events = ProbeEvents();
-  ASSERT_EQ(events.size(), 4u);
-  EXPECT_EQ(events.back(), "end 740,540 d0,0 from 660,540") << "no moves while inactive, but the drag still ends";
+  auto seen = ProbeEvents();
+  ASSERT_EQ(seen.size(), 4u);
+  EXPECT_EQ(seen.back(), "end 740,540 d0,0 from 660,540") << "no moves while inactive, but the drag still ends";
 }
 
 TEST_F(UiPointerTest, RaycastTargetsDecideWhatAPressHits) {

@@ -1,0 +1,22 @@
+# rs_sources(<out> <folder> [EXCLUDE <subfolder>...]): the .cpp files of src/<folder>, found by
+# glob so that adding a source needs no edit here. Subfolders are left out by their path inside
+# the folder, never by a pattern on the absolute path (a checkout may lie anywhere).
+function(rs_sources out folder)
+  cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "EXCLUDE")
+  set(dir "${CMAKE_SOURCE_DIR}/src/${folder}")
+  file(GLOB_RECURSE found CONFIGURE_DEPENDS RELATIVE "${dir}" "${dir}/*.cpp")
+  set(kept "")
+  foreach(file IN LISTS found)
+    set(excluded FALSE)
+    foreach(sub IN LISTS arg_EXCLUDE)
+      string(FIND "${file}" "${sub}/" at)
+      if(at EQUAL 0)
+        set(excluded TRUE)
+      endif()
+    endforeach()
+    if(NOT excluded)
+      list(APPEND kept "${dir}/${file}")
+    endif()
+  endforeach()
+  set(${out} "${kept}" PARENT_SCOPE)
+endfunction()

@@ -1,0 +1,21 @@
+# rs_test_folder(<name> <folder> <library>...): one test executable for tests/<folder>, its
+# *_test.cpp files and support/ sources found by glob, the given libraries linked whole.
+function(rs_test_folder name folder)
+  set(dir "${CMAKE_SOURCE_DIR}/tests/${folder}")
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS "${dir}/*_test.cpp")
+  file(GLOB_RECURSE support CONFIGURE_DEPENDS "${dir}/support/*.cpp")
+  if(NOT srcs)
+    return()
+  endif()
+  add_executable(${name} ${srcs} ${support})
+  target_include_directories(${name} PRIVATE "${dir}" "${CMAKE_SOURCE_DIR}/tests" "${CMAKE_SOURCE_DIR}/src")
+  rs_link_whole(${name} ${ARGN})
+  target_link_libraries(${name} PRIVATE GTest::gtest GTest::gmock GTest::gtest_main)
+  target_compile_definitions(${name} PRIVATE RS_TEST_DATA_DIR="${RS_DATA_DIR}"
+    RS_BINARY_DIR="${CMAKE_BINARY_DIR}")
+  set(properties TIMEOUT 300)
+  if(RS_TEST_ENVIRONMENT)
+    list(APPEND properties ENVIRONMENT "${RS_TEST_ENVIRONMENT}")
+  endif()
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ${properties})
+endfunction()
