@@ -39,6 +39,8 @@ void MusicManager::FindLayers() {
   BGPad1S = SourceAt(object(), paths::kMenuPad);
   BG2S = SourceAt(object(), paths::kPlayLoop);
   BGPad2S = SourceAt(object(), paths::kPlayPad);
+  if (BG2S) dataPlayLayers_.music = BG2S->CurrentClipName();
+  if (BGPad2S) dataPlayLayers_.pad = BGPad2S->CurrentClipName();
   BG1V = VolumeOf(BG1S);
   BGPad1V = VolumeOf(BGPad1S);
   BG2V = VolumeOf(BG2S);
@@ -92,13 +94,14 @@ void MusicManager::TunePlayToNotes() {
   std::vector<int> notes;
   for (eng::AudioSource* source : world().FindAllOf<eng::AudioSource>())
     if (auto midi = NoteMidi(source->CurrentClipName())) notes.push_back(*midi);
-  const MusicLayers layers = PlayLayersFor(eng::Clips(), notes);
+  // No notes (an empty creator board): the layers the scene names. Notes that leave no tone
+  // free of a semitone clash: silence rather than a clash.
+  const MusicLayers layers = notes.empty() ? dataPlayLayers_ : PlayLayersFor(eng::Clips(), notes);
   for (auto [source, clip] : {std::pair{&BG2S, &layers.music}, std::pair{&BGPad2S, &layers.pad}}) {
     if (!*source) continue;
-    // No tone fits: the play layers stay silent rather than clash.
     if (clip->empty()) {
       (*source)->Stop();
-    } else if ((*source)->CurrentClipName() != *clip) {
+    } else if ((*source)->CurrentClipName() != *clip || !(*source)->IsPlaying()) {
       (*source)->SetClip(*clip);
       (*source)->Play();
     }

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/game_sounds.h"
 #include "core/game_stage.h"
 #include "platform/component.h"
 #include "platform/handle.h"
@@ -41,6 +42,7 @@ class MusicManager : public eng::Component {
   bool WelcomeShown() const;
   bool PlayBegins(GameStage stage);
 
+  MusicLayers dataPlayLayers_;  // the play layers' clips as the scene names them
   GameStage lastStage_ = GameStage::BEFORE;
   bool creatorOpen_ = false;  // as of this frame
 };

@@ -177,6 +177,34 @@ TEST_P(ShippedMixTest, TheLastNoteOfTheMelodyDecaysNaturallyToSilence) {
   EXPECT_GT(end - left.rbegin(), 0) << "the voices ended before the render did";
 }
 
+// The rule the play layers follow, on melodies the shipped stages do not all show.
+TEST(PlayKey, APadHoldsTheMelodysOwnClassesLessThoseASemitoneFromANote) {
+  struct Case {
+    const char* melody;
+    std::vector<int> notes;
+    std::vector<int> classes;
+  };
+  const Case cases[] = {
+      {"the white keys: E-F and B-C rub", {60, 62, 64, 65, 67, 69, 71}, {2, 7, 9}},
+      {"the most used first", {64, 60, 60, 67, 72}, {0, 4, 7}},
+      {"D, D# and E crowd out all but A", {60, 62, 63, 64, 69, 71}, {9}},
+      {"every semitone: nothing is left", {60, 61, 62, 63, 64, 65, 66, 67, 68, 69, 70, 71}, {}},
+      {"no notes", {}, {}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(PadPitchClasses(c.notes), c.classes) << c.melody;
+
+  eng::ClipBank bank;
+  EXPECT_TRUE(PlayLayersFor(bank, {60, 61, 62}).pad.empty()) << "silence rather than a clash";
+  const MusicLayers layers = PlayLayersFor(bank, {60, 64, 67, 64});
+  for (const std::string& name : {layers.music, layers.pad}) {
+    const eng::ClipPtr clip = bank.Find(name);
+    ASSERT_TRUE(clip && clip->pad) << name;
+    for (int tone : clip->pad->tones) EXPECT_TRUE(tone % 12 == 0 || tone % 12 == 4 || tone % 12 == 7) << name << " holds " << tone;
+    for (int bell : clip->pad->bells) EXPECT_TRUE(bell % 12 == 0 || bell % 12 == 4 || bell % 12 == 7) << name << " strikes " << bell;
+  }
+  EXPECT_EQ(PlayLayersFor(bank, {64, 67, 60, 64}).pad, layers.pad) << "one pair of layers per voicing";
+}
+
 INSTANTIATE_TEST_SUITE_P(Shipped, ShippedMixTest, ::testing::ValuesIn(content_test::ShippedStages()),
                          [](const ::testing::TestParamInfo<ShippedStage>& stage) { return stage.param.name; });
 

@@ -96,6 +96,12 @@ bool Mixer::Start(VoiceStart start) {
     LogError("mixer: refused a start of voice " + std::to_string(start.voiceId) + " without samples");
     return false;
   }
+  if (start.clip->pad) {
+    if (const std::string problem = PadProblem(*start.clip->pad); !problem.empty()) {
+      LogError("mixer: refused clip '" + start.clip->name + "': " + problem);
+      return false;
+    }
+  }
   if (start.clip->sampleRate != sampleRate_) {
     LogError("mixer: refused clip '" + start.clip->name + "' at " + std::to_string(start.clip->sampleRate) +
              " Hz, the mixer runs at " + std::to_string(sampleRate_) + " Hz");

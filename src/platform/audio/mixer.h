@@ -60,8 +60,8 @@ class Mixer {
   double MomentLagSeconds() const { return momentLag_; }
 
   VoiceId NewVoiceId();
-  // Refused (logged, nothing changes): id 0, a missing clip or one without samples or pad, a
-  // clip at another sample rate, a volume or stamp that is not a number.
+  // Refused (logged, nothing changes): id 0, a missing clip or one without samples or a playable
+  // pad, a clip at another sample rate, a volume or stamp that is not a number.
   bool Start(VoiceStart start);
   // An id that is not playing at that moment is ignored.
   void Stop(VoiceId voiceId, double stampTime, bool moment = false);
