@@ -43,11 +43,9 @@ bool SdlBackend::Open() {
   video_ = std::make_unique<eng::SdlVideoService>(*renderer_);
   eng::SetVideoService(video_.get());
   // Without a sound device the game plays on silently; the mix is rendered and thrown away.
-  if (audio_.Open(0, kFramePeriod)) {
-    audio_.Resume();
-  } else {
-    eng::LogWarning("audio: " + audio_.problem() + "; playing silently");
-  }
+  // The device starts at the end of the first frame, tied to it, so the start scene's long
+  // first frame does not leave its sounds behind the stream.
+  if (!audio_.Open(0, kFramePeriod)) eng::LogWarning("audio: " + audio_.problem() + "; playing silently");
   lastCounter_ = SDL_GetPerformanceCounter();
   return true;
 }
@@ -69,6 +67,8 @@ void SdlBackend::EndFrame(const FrameEnd& frame) {
                  static_cast<double>(SDL_GetPerformanceFrequency());
   if (audio_.isOpen()) {
     audio_.KeepInStep(frame.gameTime, spent, lastFrameSeconds_);
+    if (!audioRunning_) audio_.Resume();
+    audioRunning_ = true;
   } else {
     eng::RenderUntilGameTime(mixer_, frame.gameTime);
   }

@@ -41,6 +41,7 @@ class SdlBackend : public AppBackend {
   eng::SdlAudioDevice audio_;
   std::uint64_t lastCounter_ = 0;
   double lastFrameSeconds_ = 0;
+  bool audioRunning_ = false;
 };
 
 }  // namespace app

@@ -97,6 +97,9 @@ void SdlAudioDevice::Close() {
   if (!device_) return;
   SDL_CloseAudioDevice(device_);
   device_ = 0;
+  // Each one was heard later than its stamp asked: the lead did not cover a frame.
+  if (const std::int64_t late = mixer_.LateStarts(); late > 0)
+    LogWarning("audio: " + std::to_string(late) + " sounds started late");
 }
 
 bool SdlAudioDevice::KeepInStep(double gameTime, double secondsIntoFrame, double frameSeconds) {
@@ -124,12 +127,14 @@ bool SdlAudioDevice::KeepInStep(double gameTime, double secondsIntoFrame, double
     }
   }
   if (moved) mixer_.SetTimeAnchor(anchorTime_, anchorSample_);
-  // The frame period follows the display's pace: the median of the recent frames. A single slow
-  // frame may start a sound late (counted by the mixer) rather than delay every sound.
+  // The frame period follows the pace of the loop: all but the slowest few of the recent frames
+  // (the 28th of 32) fit in it. A rare slow frame may start a sound late (counted by the mixer)
+  // rather than delay every sound.
   if (frameCount_ >= kDriftWindow) {
     std::array<double, kDriftWindow> sorted = frames_;
-    std::nth_element(sorted.begin(), sorted.begin() + kDriftWindow / 2, sorted.end());
-    const double typical = sorted[kDriftWindow / 2];
+    constexpr std::size_t kPaced = kDriftWindow * 7 / 8 - 1;
+    std::nth_element(sorted.begin(), sorted.begin() + kPaced, sorted.end());
+    const double typical = sorted[kPaced];
     if (std::fabs(typical - framePeriod_) > 0.001) {
       framePeriod_ = typical;
       Retime();
