@@ -14,6 +14,7 @@
 #include "app/app_options.h"
 #include "app/exit_codes.h"
 #include "app/game_identity.h"
+#include "app/replay.h"
 #include "app/stage_entry.h"
 #include "core/game_sounds.h"
 #include "platform/engine_systems.h"
@@ -74,12 +75,11 @@ std::variant<Startup, int> PrepareStartup(const AppOptions& options) {
   return startup;
 }
 
-std::unique_ptr<AppBackend> MakeBackend(const AppOptions& options, const eng::AppIdentity& identity,
-                                        const eng::Settings& settings) {
+std::unique_ptr<AppBackend> MakeBackend(const AppOptions& options, const eng::AppIdentity& identity) {
   if (options.headless) return MakeHeadlessBackend();
   eng::WindowOptions window;
   window.fullscreen = !options.windowed;
-  return MakeSdlBackend(identity, window, settings.GetString("font", ""));
+  return MakeSdlBackend(identity, window);
 }
 
 bool WriteScreenshot(eng::World& world, AppBackend& backend, const std::string& file) {
@@ -118,6 +118,12 @@ int RunApp(int argc, const char* const* argv) {
   ParsedCommandLine parsed = ParseCommandLine(argc, argv);
   if (const int* code = std::get_if<int>(&parsed)) return *code;
   const AppOptions& options = std::get<AppOptions>(parsed);
+  std::optional<eng::InputScript> script;
+  if (!options.inputScript.empty()) {
+    std::variant<eng::InputScript, int> loaded = LoadInputScript(options.inputScript);
+    if (const int* code = std::get_if<int>(&loaded)) return *code;
+    script = std::get<eng::InputScript>(std::move(loaded));
+  }
 
   std::variant<Startup, int> prepared = PrepareStartup(options);
   if (const int* code = std::get_if<int>(&prepared)) return *code;
@@ -125,17 +131,22 @@ int RunApp(int argc, const char* const* argv) {
   const std::string startScene = startup.startScene;
   const eng::AppIdentity identity = GameIdentity(startup.settings);
 
-  std::unique_ptr<AppBackend> backend = MakeBackend(options, identity, startup.settings);
+  std::unique_ptr<AppBackend> backend = MakeBackend(options, identity);
   if (!backend->Open()) return kExitNoDevice;
 
   // Synthesis runs on the bank's worker while the scene loads and the first frames draw.
   game::QueueGameSounds(eng::Clips());
 
   eng::InstallServices(MakeServices(options, identity, std::move(startup)));
+  backend->InstallDeviceServices(eng::AppServices());
   const eng::Folders& folders = eng::AppServices().folders;
   eng::World world;
   world.SetDataReader([&folders](std::string_view path) { return eng::ReadDataFile(folders, path); });
-  eng::InstallEngineSystems(world, &backend->input(), &backend->renderer(), &backend->mixer());
+  // A script replaces the player's hands; the live source still runs the window's events.
+  std::unique_ptr<eng::ScriptPlayer> player;
+  if (script) player = std::make_unique<eng::ScriptPlayer>(std::move(*script), &backend->input(), UiObjectLocator(world));
+  eng::InputSource* source = player ? static_cast<eng::InputSource*>(player.get()) : &backend->input();
+  eng::InstallEngineSystems(world, source, &backend->renderer(), &backend->mixer());
   // The window never waits for a clip still being made; headless runs stay exact.
   world.GetSystem<eng::SoundSystem>()->waitForClips = options.headless;
 
@@ -143,11 +154,22 @@ int RunApp(int argc, const char* const* argv) {
   if (!world.LoadSceneNow(startScene)) return kExitMissingData;
   if (options.headless && !options.frames) eng::LogInfo("ripplesong: headless without --frames runs until stopped");
 
-  for (long long frame = 0; !options.frames || frame < *options.frames; ++frame) {
+  std::vector<ScreenshotAt> pictures = options.screenshotsAt;
+  bool picturesFailed = false;
+  long long frame = 0;
+  for (; !options.frames || frame < *options.frames; ++frame) {
     if (frame > 0) dt = backend->BeginFrame();
     world.RunFrame(dt);
     // After the first frame the manager has built its stage lists and banks.
     if (frame == 0 && !options.stage.empty() && !EnterStage(options.stage)) return kExitMissingData;
+    for (auto it = pictures.begin(); it != pictures.end();) {
+      if (it->frame != frame) {
+        ++it;
+        continue;
+      }
+      picturesFailed = !WriteScreenshot(world, *backend, it->file) || picturesFailed;
+      it = pictures.erase(it);
+    }
     const eng::Input* input = eng::Input::Of(world);
     backend->EndFrame({world.time().time, input && input->FullscreenToggleDown()});
     if (frame == 0) {
@@ -158,7 +180,14 @@ int RunApp(int argc, const char* const* argv) {
   }
 
   if (!options.screenshot.empty() && !WriteScreenshot(world, *backend, options.screenshot)) return kExitScreenshotFailed;
+  for (const ScreenshotAt& missed : pictures)
+    eng::LogError("ripplesong: the run ended at frame " + std::to_string(frame) + " before frame " +
+                  std::to_string(missed.frame) + " of " + missed.file);
+  if (picturesFailed || !pictures.empty()) return kExitScreenshotFailed;
   LogPeakMemory();
+  if (player && player->pendingSteps() > 0)
+    eng::LogWarning("ripplesong: the run ended before " + std::to_string(player->pendingSteps()) + " steps of the input script");
+  if (player && player->failures() > 0) return kExitScriptStepFailed;
   return kExitOk;
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <filesystem>
 #include <memory>
 
 namespace eng {
@@ -8,6 +7,7 @@ class InputSource;
 class Mixer;
 class RenderBackend;
 struct AppIdentity;
+struct Services;
 struct WindowOptions;
 }  // namespace eng
 
@@ -34,12 +34,13 @@ class AppBackend {
   };
   virtual void EndFrame(const FrameEnd& frame) = 0;
   virtual bool quitRequested() const = 0;
+  // Gives the installed services what the devices offer in place of the headless defaults:
+  // the desktop's clipboard and its opener for links.
+  virtual void InstallDeviceServices(eng::Services&) {}
 };
 
-// The desktop window with its devices, titled by the identity; `fontOverride` replaces the
-// fontconfig choice.
-std::unique_ptr<AppBackend> MakeSdlBackend(const eng::AppIdentity& identity, const eng::WindowOptions& window,
-                                           std::filesystem::path fontOverride);
+// The desktop window with its devices, titled by the identity.
+std::unique_ptr<AppBackend> MakeSdlBackend(const eng::AppIdentity& identity, const eng::WindowOptions& window);
 std::unique_ptr<AppBackend> MakeHeadlessBackend();
 
 }  // namespace app

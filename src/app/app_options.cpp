@@ -29,6 +29,10 @@ std::string CheckFrameCount(const std::string& text) {
   return "must be a whole number of at least 1";
 }
 
+std::string CheckScreenshotAt(const std::string& text) {
+  return ParseScreenshotAt(text) ? std::string() : std::string("expected FRAME:FILE with a whole FRAME of 0 or more");
+}
+
 std::string CheckSetting(const std::string& text) {
   auto eq = text.find('=');
   if (eq == std::string::npos || eq == 0) return "expected key=value";
@@ -53,12 +57,18 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
   auto* windowed = cli.add_flag("--windowed", options.windowed, "Play in a window");
   cli.add_flag("--fullscreen", fullscreen, "Play fullscreen (the default)")->excludes(windowed);
   cli.add_option("--set", sets, "Override a designer setting of settings.json")->check(CheckSetting);
+  std::vector<std::string> shotsAt;
+  cli.add_option("--input-script", options.inputScript, "Replay the presses, drags and keys of this script (format below)");
+  cli.add_option("--screenshot-at", shotsAt, "Write the picture of frame FRAME to FILE (FRAME:FILE; repeatable)")
+      ->check(CheckScreenshotAt);
+  cli.footer(kInputScriptHelp);
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& error) {
     int code = cli.exit(error);
     return code == 0 ? kExitOk : kExitBadCommandLine;
   }
+  for (const std::string& s : shotsAt) options.screenshotsAt.push_back(*ParseScreenshotAt(s));
   for (const std::string& s : sets) {
     auto eq = s.find('=');
     options.settings.emplace_back(s.substr(0, eq), s.substr(eq + 1));

@@ -5,12 +5,16 @@
 #include <variant>
 #include <vector>
 
+#include "app/replay.h"
+
 namespace app {
 
 struct AppOptions {
   bool headless = false;
   std::optional<long long> frames;  // quit after this many frames
   std::string screenshot;           // PNG written after the last frame
+  std::string inputScript;          // replayed as the run's input
+  std::vector<ScreenshotAt> screenshotsAt;  // pictures of given frames
   std::string stage;                // a stage to enter once the start scene is up
   std::string platform;             // "android", "iphone" or "other"; empty: the setting
   std::string language;             // a locale name such as zh_CN, zh_TW, en, ja

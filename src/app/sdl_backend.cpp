@@ -8,6 +8,9 @@
 #include "platform/audio/sound_timing.h"
 #include "platform/log.h"
 #include "platform/render/screen.h"
+#include "platform/sdl/sdl_clipboard.h"
+#include "platform/services.h"
+#include "platform/url_opener.h"
 
 namespace app {
 namespace {
@@ -18,10 +21,9 @@ constexpr double kLongestFrame = 0.1;
 
 }  // namespace
 
-SdlBackend::SdlBackend(eng::AppIdentity identity, eng::WindowOptions window, std::filesystem::path fontOverride)
+SdlBackend::SdlBackend(eng::AppIdentity identity, eng::WindowOptions window)
     : identity_(std::move(identity)),
       windowOptions_(std::move(window)),
-      fontOverride_(std::move(fontOverride)),
       mixer_(eng::SdlAudioDevice::kSampleRate, 0, eng::SdlAudioDevice::kChannels),
       audio_(mixer_) {
   // Until a device says otherwise (and when there is none), the buffer asked for.
@@ -39,7 +41,7 @@ SdlBackend::~SdlBackend() {
 
 bool SdlBackend::Open() {
   if (!window_.Open(identity_, windowOptions_)) return false;
-  renderer_ = std::make_unique<eng::SdlRenderer>(window_.renderer(), fontOverride_);
+  renderer_ = std::make_unique<eng::SdlRenderer>(window_.renderer());
   video_ = std::make_unique<eng::SdlVideoService>(*renderer_);
   eng::SetVideoService(video_.get());
   // Without a sound device the game plays on silently; the mix is rendered and thrown away.
@@ -77,9 +79,13 @@ void SdlBackend::EndFrame(const FrameEnd& frame) {
   if (spent < kFramePeriod) SDL_Delay(static_cast<Uint32>((kFramePeriod - spent) * 1000));
 }
 
-std::unique_ptr<AppBackend> MakeSdlBackend(const eng::AppIdentity& identity, const eng::WindowOptions& window,
-                                           std::filesystem::path fontOverride) {
-  return std::make_unique<SdlBackend>(identity, window, std::move(fontOverride));
+void SdlBackend::InstallDeviceServices(eng::Services& services) {
+  services.clipboard = std::make_shared<eng::SdlClipboard>();
+  services.urls = std::make_shared<eng::SystemUrlOpener>();
+}
+
+std::unique_ptr<AppBackend> MakeSdlBackend(const eng::AppIdentity& identity, const eng::WindowOptions& window) {
+  return std::make_unique<SdlBackend>(identity, window);
 }
 
 }  // namespace app

@@ -1,6 +1,5 @@
 #pragma once
 #include <cstdint>
-#include <filesystem>
 #include <memory>
 
 #include "app/app_backend.h"
@@ -16,7 +15,7 @@ namespace app {
 // The desktop: an SDL window, its renderer, the mouse and keyboard, the sound card.
 class SdlBackend : public AppBackend {
  public:
-  SdlBackend(eng::AppIdentity identity, eng::WindowOptions window, std::filesystem::path fontOverride);
+  SdlBackend(eng::AppIdentity identity, eng::WindowOptions window);
   ~SdlBackend() override;
 
   bool Open() override;
@@ -26,13 +25,13 @@ class SdlBackend : public AppBackend {
   double BeginFrame() override;
   void EndFrame(const FrameEnd& frame) override;
   bool quitRequested() const override { return input_.quitRequested(); }
+  void InstallDeviceServices(eng::Services& services) override;
 
   eng::SdlRenderer& sdlRenderer() { return *renderer_; }
 
  private:
   eng::AppIdentity identity_;
   eng::WindowOptions windowOptions_;
-  std::filesystem::path fontOverride_;
   eng::SdlWindow window_;
   std::unique_ptr<eng::SdlRenderer> renderer_;
   std::unique_ptr<eng::SdlVideoService> video_;

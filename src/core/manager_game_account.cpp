@@ -5,6 +5,7 @@
 #include "sdk_bridge/tavi_codes.h"
 #include "sdk_bridge/tavi_event.h"
 #include "sdk_bridge/vu_platform.h"
+#include "service_client/profile_service.h"
 
 namespace game {
 
@@ -47,7 +48,8 @@ void ManagerGame::AutoSignIn() {
 void ManagerGame::OnGameStateChange(Orin::SigningState state, const Orin::OrinResult&) { m_state = state; }
 
 void ManagerGame::OnGameCloudFlush(const Orin::FlushDataResponseInfo& response) {
-  const Orin::OrinResult& result = response.Result;
+  // Decoding always makes the result.
+  const Orin::OrinResult& result = response.Result.value();
   if (result.IsSuccess()) {
     eng::LogInfo("上传成功-AsyncId" + std::to_string(response.AsyncId) + "-/-R:" + result.ToString());
     return;

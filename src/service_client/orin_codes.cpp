@@ -2,24 +2,26 @@
 
 namespace Orin {
 
-const char* OrinErrorCodeName(OrinErrorCode code) {
-  switch (code) {
-#define ORIN_NAME(member) \
-  case OrinErrorCode::member: return #member;
-    ORIN_NAME(Success) ORIN_NAME(InnerError) ORIN_NAME(NetworkException) ORIN_NAME(Timeout)
-    ORIN_NAME(InvalidArgument) ORIN_NAME(UnderProcessing) ORIN_NAME(Unknown) ORIN_NAME(Empty)
-    ORIN_NAME(UserCancel) ORIN_NAME(Uninitialized) ORIN_NAME(NotSupported) ORIN_NAME(NotInstalled)
-    ORIN_NAME(RpcError) ORIN_NAME(NoPermission) ORIN_NAME(InvalidGameId) ORIN_NAME(NeedRealNameAuth)
-    ORIN_NAME(OrinServerError) ORIN_NAME(NeedSignIn) ORIN_NAME(SignInFailed) ORIN_NAME(AuthFailed)
-    ORIN_NAME(AuthExpired) ORIN_NAME(PeerCloseConnection) ORIN_NAME(PeerStopSession)
-    ORIN_NAME(StayInQueue) ORIN_NAME(SvrIsFull) ORIN_NAME(OverlappingAccess) ORIN_NAME(FailedToAllocate)
-    ORIN_NAME(FlushInvalidData) ORIN_NAME(FlushOverflowKeyLimit) ORIN_NAME(LoadNoData)
-    ORIN_NAME(MailInvalidChannelId) ORIN_NAME(MailInvalidRoleId) ORIN_NAME(MailBoxNotExist)
-    ORIN_NAME(MailNotExist) ORIN_NAME(MailNoAccessories) ORIN_NAME(MailAccessoriesAlreadyTaken)
-    ORIN_NAME(MailAccessoriesInvalidAccess) ORIN_NAME(HasSensitiveWords) ORIN_NAME(OtherError)
-#undef ORIN_NAME
+#define ORIN_NAME_CASE(member, number) \
+  case number:                         \
+    return #member;
+#define ORIN_NAME_FUNCTION(Type, TABLE)                  \
+  std::string_view Name(Type code) {                     \
+    switch (static_cast<std::int32_t>(code)) {           \
+      TABLE(ORIN_NAME_CASE)                              \
+      default:                                           \
+        return {};                                       \
+    }                                                    \
   }
-  return nullptr;
-}
+ORIN_NAME_FUNCTION(OrinErrorCode, ORIN_ERROR_CODES)
+ORIN_NAME_FUNCTION(ChannelType, ORIN_CHANNEL_TYPES)
+ORIN_NAME_FUNCTION(SigningState, ORIN_SIGNING_STATES)
+ORIN_NAME_FUNCTION(WakeupState, ORIN_WAKEUP_STATES)
+ORIN_NAME_FUNCTION(StopSessionReason, ORIN_STOP_SESSION_REASONS)
+ORIN_NAME_FUNCTION(OrinWebviewScreenDir, ORIN_WEBVIEW_SCREEN_DIRS)
+ORIN_NAME_FUNCTION(SensWordsType, ORIN_SENS_WORDS_TYPES)
+ORIN_NAME_FUNCTION(ErrorCode, ORIN_BRIDGE_ERROR_CODES)
+#undef ORIN_NAME_FUNCTION
+#undef ORIN_NAME_CASE
 
 }  // namespace Orin

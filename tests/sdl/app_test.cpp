@@ -1,18 +1,14 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "platform/render/png_codec.h"
+#include "sdl/support/run_ripplesong.h"
 
 namespace {
 
@@ -20,47 +16,11 @@ namespace fs = std::filesystem;
 
 const fs::path kDemoData = fs::path(RS_SDL_TEST_DIR) / "data";
 
-struct Outcome {
-  int exitCode = -1;
-  std::string output;  // stdout and stderr together
-};
-
-std::string Quoted(const std::string& arg) {
-  std::string out = "'";
-  for (char c : arg) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return out + "'";
-}
-
-// Runs the real executable; `environment` is prepended as VAR=value words.
-Outcome Ripplesong(const std::vector<std::string>& args, const std::string& environment = "") {
-  fs::path log = fs::temp_directory_path() / ("rs_app_test_" + std::to_string(::getpid()) + ".log");
-  std::string command = environment + " " + Quoted(RS_RIPPLESONG);
-  for (const auto& a : args) command += " " + Quoted(a);
-  command += " >" + Quoted(log.string()) + " 2>&1";
-  int status = std::system(command.c_str());
-  Outcome run;
-  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  std::ifstream in(log);
-  run.output.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  fs::remove(log);
-  return run;
-}
-
-fs::path TempPng(const std::string& stem) {
-  return fs::temp_directory_path() / (stem + "_" + std::to_string(::getpid()) + ".png");
-}
-
-eng::RgbImage ReadPng(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  auto image = eng::DecodePng(bytes);
-  return image ? *image : eng::RgbImage{};
-}
-
-int Brightness(const eng::RgbImage& image, int x, int y) {
-  auto p = image.At(x, y);
-  return (p[0] + p[1] + p[2]) / 3;
-}
+using test::Brightness;
+using test::Outcome;
+using test::ReadPng;
+using test::Ripplesong;
+using test::TempPng;
 
 struct CommandLineCase {
   std::vector<std::string> args;
@@ -160,11 +120,8 @@ TEST(Ripplesong, HeadlessRunsTheSameStage) {
   fs::path shot = TempPng("rs_headless");
   Outcome run = Ripplesong({"--headless", "--frames", "3", "--data-dir", kDemoData.string(), "--screenshot", shot.string()});
   ASSERT_EQ(run.exitCode, 0) << run.output;
-  eng::RgbImage image = ReadPng(shot);
-  // The software rasteriser draws text as bars, so only the stage itself is compared.
-  ASSERT_FALSE(image.empty());
-  EXPECT_GT(Brightness(image, image.width / 2 + static_cast<int>(2.5f * static_cast<float>(image.height) / 10),
-                       image.height / 2 - static_cast<int>(2 * image.height / 10)), 200);
+  // The software rasteriser draws the same stage and the same title glyphs as the window.
+  ExpectDemoStage(ReadPng(shot));
   fs::remove(shot);
 }
 
@@ -201,6 +158,34 @@ TEST(Ripplesong, EntersAShippedStageFromTheCommandLine) {
     Outcome run = Ripplesong({"--headless", "--frames", "3", "--stage", bad});
     EXPECT_EQ(run.exitCode, 3) << bad << ": " << run.output;
   }
+}
+
+// A caption in each language on its panel: the headless picture shows the words, row by row.
+TEST(Ripplesong, HeadlessScreenshotsShowTextInEveryLanguage) {
+  fs::path shot = TempPng("rs_languages");
+  Outcome run = Ripplesong({"--headless", "--frames", "2", "--data-dir", kDemoData.string(), "--set", "startScene=Languages",
+                            "--screenshot", shot.string()});
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  eng::RgbImage image = ReadPng(shot);
+  ASSERT_EQ(image.height, 1080);
+  std::vector<std::vector<uint8_t>> rows;
+  for (int row = 0; row < 4; ++row) {
+    SCOPED_TRACE(row);
+    // Panel i spans canvas y 900 - 240 i ± 100 from the top; its caption sits 20 px inside.
+    const int top = 80 + 240 * row + 20, bottom = top + 160;
+    int ink = 0;
+    std::vector<uint8_t> pixels;
+    for (int y = top; y < bottom; ++y)
+      for (int x = 250; x < 1670; ++x) {
+        ink += Brightness(image, x, y) > 150;
+        pixels.push_back(static_cast<uint8_t>(Brightness(image, x, y)));
+      }
+    EXPECT_GT(ink, 8000) << "glyphs, not a blank panel";
+    EXPECT_LT(ink, 1420 * 160 / 3) << "glyphs, not bars";
+    rows.push_back(pixels);
+  }
+  EXPECT_NE(rows[0], rows[1]) << "simplified and traditional Chinese differ";
+  fs::remove(shot);
 }
 
 }  // namespace

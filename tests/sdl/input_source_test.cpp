@@ -91,23 +91,74 @@ TEST(SdlInputSource, EdgesBelongToOneFrameAndHoldCarriesOver) {
   EXPECT_FALSE(third.pointerHeld);
 }
 
-TEST(SdlInputSource, TouchesKeepTheirIdsWhileTheyLast) {
+TEST(SdlInputSource, TouchesKeepTheirIdsAndReportEachPhase) {
   SdlInputSource source;
   source.SetOutputSize(100, 100, 1);
   source.Handle(Finger(SDL_FINGERDOWN, 501, 0.1f, 0.1f));
   source.Handle(Finger(SDL_FINGERDOWN, 502, 0.2f, 0.2f));
   RawInput both = source.TakeFrame();
   ASSERT_EQ(both.touches.size(), 2u);
+  EXPECT_EQ(both.touches[0].phase, TouchPhase::Began);
+  EXPECT_EQ(both.touches[1].phase, TouchPhase::Began);
+  EXPECT_NE(both.touches[0].id, both.touches[1].id);
   source.Handle(Finger(SDL_FINGERUP, 501, 0.1f, 0.1f));
   source.Handle(Finger(SDL_FINGERMOTION, 502, 0.25f, 0.75f));
-  RawInput one = source.TakeFrame();
-  ASSERT_EQ(one.touches.size(), 1u);
-  EXPECT_EQ(one.touches[0].id, both.touches[1].id);
-  EXPECT_EQ(one.touches[0].position, (Vec2{25, 75}));
+  RawInput lifted = source.TakeFrame();
+  ASSERT_EQ(lifted.touches.size(), 2u);
+  EXPECT_EQ(lifted.touches[0].phase, TouchPhase::Ended);
+  EXPECT_EQ(lifted.touches[1].phase, TouchPhase::Moved);
+  EXPECT_EQ(lifted.touches[1].id, both.touches[1].id);
+  EXPECT_EQ(lifted.touches[1].position, (Vec2{25, 75}));
   // The first touch was the pointer; lifting it releases the pointer even though another
   // finger stays down.
-  EXPECT_TRUE(one.pointerReleasedThisFrame);
-  EXPECT_FALSE(one.pointerHeld);
+  EXPECT_TRUE(lifted.pointerReleasedThisFrame);
+  EXPECT_FALSE(lifted.pointerHeld);
+  RawInput one = source.TakeFrame();
+  ASSERT_EQ(one.touches.size(), 1u);
+  EXPECT_EQ(one.touches[0].phase, TouchPhase::Stationary);
+  // A quick tap between two polls still begins in one frame and ends in the next; a new touch
+  // takes the smallest free id.
+  source.Handle(Finger(SDL_FINGERDOWN, 503, 0.5f, 0.5f));
+  source.Handle(Finger(SDL_FINGERUP, 503, 0.5f, 0.5f));
+  RawInput tap = source.TakeFrame();
+  ASSERT_EQ(tap.touches.size(), 2u);
+  EXPECT_EQ(tap.touches[1].phase, TouchPhase::Began);
+  EXPECT_EQ(tap.touches[1].id, both.touches[0].id);
+  RawInput after = source.TakeFrame();
+  ASSERT_EQ(after.touches.size(), 2u);
+  EXPECT_EQ(after.touches[1].phase, TouchPhase::Ended);
+  EXPECT_EQ(source.TakeFrame().touches.size(), 1u);
+}
+
+SDL_Event KeyWith(SDL_Keycode key, Uint16 mod, bool repeat = false) {
+  SDL_Event e = Key(key, repeat);
+  e.key.keysym.mod = mod;
+  return e;
+}
+
+TEST(SdlInputSource, EditingKeysAndTheWheel) {
+  SdlInputSource source;
+  source.Handle(KeyWith(SDLK_LEFT, KMOD_LSHIFT));
+  source.Handle(KeyWith(SDLK_LEFT, KMOD_LSHIFT, true));  // held arrows repeat
+  source.Handle(KeyWith(SDLK_a, KMOD_LCTRL));
+  source.Handle(KeyWith(SDLK_c, KMOD_RCTRL));
+  source.Handle(KeyWith(SDLK_v, KMOD_LGUI));
+  source.Handle(KeyWith(SDLK_x, KMOD_NONE));  // a plain x is typed text, not a cut
+  source.Handle(KeyWith(SDLK_DELETE, KMOD_NONE));
+  SDL_Event wheel{};
+  wheel.type = SDL_MOUSEWHEEL;
+  wheel.wheel.preciseY = 1.5f;
+  source.Handle(wheel);
+  wheel.wheel.preciseY = 1;
+  wheel.wheel.direction = SDL_MOUSEWHEEL_FLIPPED;
+  source.Handle(wheel);
+  RawInput frame = source.TakeFrame();
+  EXPECT_EQ(frame.editKeys, (std::vector<EditKeyPress>{{EditKey::Left, true}, {EditKey::Left, true}, {EditKey::SelectAll, false},
+                                                       {EditKey::Copy, false}, {EditKey::Paste, false}, {EditKey::Delete, false}}));
+  EXPECT_FLOAT_EQ(frame.wheel, 0.5f);
+  RawInput next = source.TakeFrame();
+  EXPECT_TRUE(next.editKeys.empty());
+  EXPECT_EQ(next.wheel, 0);
 }
 
 TEST(SdlInputSource, KeysAndTextEntry) {

@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/render/software_renderer.h"
+#include "platform/render/sprite_bank.h"
+#include "platform/support/memory_sprites.h"
 #include "platform/sdl/sdl_renderer.h"
 #include "platform/sdl/sdl_window.h"
 
@@ -61,19 +65,68 @@ const ShapeCase kCases[] = {
      }},
 };
 
-// The window's own renderer (the GPU path; under the test display, Mesa's OpenGL).
-TEST(ShapesMatchSoftware, EveryPrimitiveLooksTheSameInBothBackends) {
-  SdlWindow window;
-  ASSERT_TRUE(window.Open({"sdl_tests", "shapes", "sdl_tests"},
-                          {.width = 320, .height = 240, .fullscreen = false, .vsync = false}));
-  SdlRenderer sdl(window.renderer(), "");
-  SoftwareRenderer software;
-  for (const ShapeCase& c : kCases) {
+DrawText Text(const char* utf8, int language, TextAlign align, Color color) {
+  DrawText t;
+  t.utf8 = utf8;
+  t.language = language;
+  t.min = {8, 20};
+  t.max = {192, 180};
+  t.size = 21;
+  t.color = color;
+  t.align = align;
+  return t;
+}
+
+// Texts of the four languages, wrapped, aligned, translucent.
+const ShapeCase kTextCases[] = {
+    {"simplified Chinese", [](DrawList& l) { l.Add(Text("点击水面，释放涟漪。完美通关！隐藏关卡已开启", 1, TextAlign::Center, kInk)); }},
+    {"traditional Chinese", [](DrawList& l) { l.Add(Text("點擊水面，釋放漣漪。完美通關！", 2, TextAlign::Right, kInk)); }},
+    {"English", [](DrawList& l) { l.Add(Text("Tap the water to release a ripple. Perfect clear!", 3, TextAlign::Left, kInk)); }},
+    {"Japanese", [](DrawList& l) { l.Add(Text("水面をタップして波紋を放とう。パーフェクト！", 4, TextAlign::Center, kHalfInk)); }},
+};
+
+// A soft-edged badge with a hard notch, in colour with alpha, so filtering and blending show.
+RgbaImage Badge(int size) {
+  RgbaImage image{size, size, {}};
+  for (int y = 0; y < size; ++y)
+    for (int x = 0; x < size; ++x) {
+      float u = (static_cast<float>(x) + 0.5f) / static_cast<float>(size) - 0.5f;
+      float v = (static_cast<float>(y) + 0.5f) / static_cast<float>(size) - 0.5f;
+      float d = std::sqrt(u * u + v * v);
+      auto alpha = static_cast<uint8_t>(std::clamp((0.48f - d) * 8, 0.0f, 1.0f) * 255);
+      bool notch = x > size / 2 && y < size / 3;
+      image.rgba.insert(image.rgba.end(), {static_cast<uint8_t>(255 - x * 3), static_cast<uint8_t>(y * 4), 200,
+                                           notch ? uint8_t{0} : alpha});
+    }
+  return image;
+}
+
+DrawRect Picture(Vec2 min, Vec2 max, Color tint) { return DrawRect{min, max, tint, 0, "badge"}; }
+
+// Pictures drawn larger and smaller than themselves (a smaller copy then), tinted, translucent,
+// off the pixel grid.
+const ShapeCase kPictureCases[] = {
+    {"picture enlarged", [](DrawList& l) { l.Add(Picture({20, 30}, {180, 170}, {1, 1, 1, 1})); }},
+    {"picture at a third, from a smaller copy", [](DrawList& l) { l.Add(Picture({40.3f, 60.7f}, {72.3f, 92.7f}, {1, 1, 1, 1})); }},
+    {"picture tinted and translucent", [](DrawList& l) { l.Add(Picture({10, 10}, {190, 150}, {0.9f, 0.6f, 1, 0.6f})); }},
+};
+
+class ShapesMatchSoftware : public ::testing::Test {
+ protected:
+  // The window's own renderer (the GPU path; under the test display, Mesa's OpenGL).
+  void SetUp() override {
+    ASSERT_TRUE(window.Open({"sdl_tests", "shapes", "sdl_tests"},
+                            {.width = 320, .height = 240, .fullscreen = false, .vsync = false}));
+    sprites.Add("badge", Badge(96));
+    sdl = std::make_unique<SdlRenderer>(window.renderer(), nullptr, &bank);
+  }
+
+  void ExpectAlike(const ShapeCase& c, double meanLimit, int tailLimit) {
     SCOPED_TRACE(c.name);
     DrawList list;
     list.background = {0.05f, 0.07f, 0.1f, 1};
     c.add(list);
-    RgbImage a = sdl.RenderToImage(list, kSize, kSize);
+    RgbImage a = sdl->RenderToImage(list, kSize, kSize);
     RgbImage b = software.RenderToImage(list, kSize, kSize);
     ASSERT_EQ(a.rgb.size(), b.rgb.size());
     std::vector<int> diffs(a.rgb.size());
@@ -85,10 +138,29 @@ TEST(ShapesMatchSoftware, EveryPrimitiveLooksTheSameInBothBackends) {
     }
     std::sort(diffs.begin(), diffs.end());
     EXPECT_GT(inked, 300) << "the case draws nothing visible";
-    EXPECT_LT(static_cast<double>(total) / static_cast<double>(diffs.size()), 1.5);
-    // Edges may differ by a fraction of a pixel; nothing may differ broadly.
-    EXPECT_LT(diffs[diffs.size() * 995 / 1000], 60);
+    EXPECT_LT(static_cast<double>(total) / static_cast<double>(diffs.size()), meanLimit);
+    EXPECT_LT(diffs[diffs.size() * 995 / 1000], tailLimit);
   }
+
+  test::MemorySprites sprites;
+  SpriteBank bank = sprites.Bank();
+  SdlWindow window;
+  std::unique_ptr<SdlRenderer> sdl;
+  SoftwareRenderer software{nullptr, &bank};
+};
+
+TEST_F(ShapesMatchSoftware, EveryPrimitiveLooksTheSameInBothBackends) {
+  // Edges may differ by a fraction of a pixel; nothing may differ broadly.
+  for (const ShapeCase& c : kCases) ExpectAlike(c, 1.5, 60);
+}
+
+TEST_F(ShapesMatchSoftware, PicturesAreSampledAlike) {
+  for (const ShapeCase& c : kPictureCases) ExpectAlike(c, 1.0, 8);
+}
+
+TEST_F(ShapesMatchSoftware, TextsAreTheSameGlyphsInTheSamePlaces) {
+  // Both draw the engine's glyph coverage at whole pixels: only rounding of the blend differs.
+  for (const ShapeCase& c : kTextCases) ExpectAlike(c, 0.2, 4);
 }
 
 }  // namespace

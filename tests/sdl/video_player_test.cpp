@@ -105,7 +105,7 @@ TEST(VideoPlayer, PicturesShowInTheWindow) {
   SdlWindow window;
   ASSERT_TRUE(window.Open({"sdl_tests", "video", "sdl_tests"},
                           {.width = 320, .height = 180, .fullscreen = false, .vsync = false}));
-  SdlRenderer renderer(window.renderer(), "");
+  SdlRenderer renderer(window.renderer());
   VideoPlayer player;
   player.Play(kOpeningClip);
   // Halfway through, when the rings are spreading.
@@ -130,7 +130,7 @@ TEST(VideoPlayer, SurfaceShowsTheClipThroughTheWindowService) {
   SdlWindow window;
   ASSERT_TRUE(window.Open({"sdl_tests", "video", "sdl_tests"},
                           {.width = 320, .height = 180, .fullscreen = false, .vsync = false}));
-  SdlRenderer renderer(window.renderer(), "");
+  SdlRenderer renderer(window.renderer());
   SdlVideoService service(renderer);
   SetVideoService(&service);
   World world;

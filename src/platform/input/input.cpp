@@ -1,5 +1,7 @@
 #include "platform/input/input.h"
 
+#include <cmath>
+
 #include "platform/world.h"
 
 namespace eng {
@@ -20,6 +22,8 @@ void Input::PollInput(World&) {
   typedText_ = std::move(raw.typedText);
   backspaces_ = raw.backspacePresses;
   submit_ = raw.submitPressed;
+  editKeys_ = std::move(raw.editKeys);
+  wheel_ = std::isfinite(raw.wheel) ? raw.wheel : 0;
 }
 
 }  // namespace eng

@@ -9,12 +9,26 @@ namespace eng {
 
 class World;
 
+// Where a touch is in its life during one frame. Every touch is reported Began in exactly one
+// frame and Ended in a later one, even when the finger went down and up between two polls.
+enum class TouchPhase { Began, Moved, Stationary, Ended };
+
+// Keys that move or edit inside a text field. With shift, the moving keys extend the selection.
+enum class EditKey { Left, Right, Up, Down, Home, End, Delete, SelectAll, Copy, Cut, Paste };
+
+struct EditKeyPress {
+  EditKey key;
+  bool shift = false;
+  friend bool operator==(const EditKeyPress&, const EditKeyPress&) = default;
+};
+
 // What a backend reports for one frame: the primary pointer (mouse button 0 or the first
 // touch), every touch, and key presses that happened since the last poll.
 struct RawInput {
   struct Touch {
-    int id = 0;
+    int id = 0;  // small and stable while the touch lasts
     Vec2 position;
+    TouchPhase phase = TouchPhase::Stationary;
   };
   bool pointerHeld = false;
   // Presses shorter than a frame still count: the backend reports the edge itself.
@@ -28,6 +42,10 @@ struct RawInput {
   std::string typedText;
   int backspacePresses = 0;
   bool submitPressed = false;
+  // Moving and editing keys, in the order they were pressed.
+  std::vector<EditKeyPress> editKeys;
+  // Mouse wheel steps since the last poll; positive scrolls towards the top of the content.
+  float wheel = 0;
 };
 
 class InputSource {
@@ -48,18 +66,24 @@ class Input : public WorldSystem {
   bool PointerHeld() const { return held_; }
   bool PointerUp() const { return up_; }
   Vec2 PointerPosition() const { return position_; }
+  // This frame's touches in the order they began, those that end this frame included.
   const std::vector<RawInput::Touch>& Touches() const { return touches_; }
+  int TouchCount() const { return static_cast<int>(touches_.size()); }
   bool BackKeyDown() const { return back_; }
   bool FullscreenToggleDown() const { return fullscreen_; }
   const std::string& TypedText() const { return typedText_; }
   int BackspacePresses() const { return backspaces_; }
   bool SubmitDown() const { return submit_; }
+  const std::vector<EditKeyPress>& EditKeys() const { return editKeys_; }
+  float Wheel() const { return wheel_; }
 
  private:
   InputSource* source_ = nullptr;
   bool down_ = false, held_ = false, up_ = false, back_ = false, fullscreen_ = false, submit_ = false;
   std::string typedText_;
   int backspaces_ = 0;
+  std::vector<EditKeyPress> editKeys_;
+  float wheel_ = 0;
   Vec2 position_;
   std::vector<RawInput::Touch> touches_;
 };

@@ -33,7 +33,10 @@ struct PngError {
 void OnPngWarning(png_structp, png_const_charp) {}
 
 struct EncodeState {
-  const RgbImage* image = nullptr;
+  int width = 0;
+  int height = 0;
+  int channels = 3;  // 3: RGB, 4: RGBA
+  const uint8_t* pixels = nullptr;
   std::vector<uint8_t> bytes;
   PngError error;
 };
@@ -63,13 +66,13 @@ bool EncodeInto(EncodeState& state) {
     png_destroy_write_struct(&png, &info);
     return false;
   }
-  const RgbImage& image = *state.image;
   png_set_write_fn(png, &state, AppendBytes, FlushNothing);
-  png_set_IHDR(png, info, static_cast<png_uint_32>(image.width), static_cast<png_uint_32>(image.height), 8,
-               PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_set_IHDR(png, info, static_cast<png_uint_32>(state.width), static_cast<png_uint_32>(state.height), 8,
+               state.channels == 4 ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_write_info(png, info);
-  const size_t stride = static_cast<size_t>(image.width) * 3;
-  for (int y = 0; y < image.height; ++y) png_write_row(png, image.rgb.data() + static_cast<size_t>(y) * stride);
+  const size_t stride = static_cast<size_t>(state.width) * static_cast<size_t>(state.channels);
+  for (int y = 0; y < state.height; ++y) png_write_row(png, const_cast<uint8_t*>(state.pixels) + static_cast<size_t>(y) * stride);
   png_write_end(png, nullptr);
   png_destroy_write_struct(&png, &info);
   return true;
@@ -78,7 +81,10 @@ bool EncodeInto(EncodeState& state) {
 struct DecodeState {
   std::span<const uint8_t> bytes;
   size_t offset = 0;
-  RgbImage image;
+  int channels = 3;  // 3: alpha dropped, 4: kept (added opaque where the file has none)
+  int width = 0;
+  int height = 0;
+  std::vector<uint8_t> pixels;
   std::vector<png_bytep> rows;
   PngError error;
 };
@@ -107,47 +113,49 @@ bool DecodeInto(DecodeState& state) {
   png_read_info(png, info);
   png_set_expand(png);
   png_set_strip_16(png);
-  png_set_strip_alpha(png);
+  if (state.channels == 3) png_set_strip_alpha(png);
+  else png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
   png_set_gray_to_rgb(png);
   png_set_interlace_handling(png);
   png_read_update_info(png, info);
   const png_uint_32 width = png_get_image_width(png, info);
   const png_uint_32 height = png_get_image_height(png, info);
   const size_t stride = png_get_rowbytes(png, info);
-  if (stride != static_cast<size_t>(width) * 3) png_error(png, "unexpected row layout");
+  if (stride != static_cast<size_t>(width) * static_cast<size_t>(state.channels)) png_error(png, "unexpected row layout");
   bool outOfMemory = false;
   try {
-    state.image.rgb.resize(stride * height);
+    state.pixels.resize(stride * height);
     state.rows.resize(height);
   } catch (const std::bad_alloc&) {
     outOfMemory = true;
   }
   if (outOfMemory) png_error(png, "out of memory");
-  for (png_uint_32 y = 0; y < height; ++y) state.rows[y] = state.image.rgb.data() + y * stride;
+  for (png_uint_32 y = 0; y < height; ++y) state.rows[y] = state.pixels.data() + y * stride;
   png_read_image(png, state.rows.data());
   png_read_end(png, nullptr);
-  state.image.width = static_cast<int>(width);
-  state.image.height = static_cast<int>(height);
+  state.width = static_cast<int>(width);
+  state.height = static_cast<int>(height);
   png_destroy_read_struct(&png, &info, nullptr);
   return true;
 }
 
-bool WellFormed(const RgbImage& image) {
-  if (image.width <= 0 || image.height <= 0) return false;
-  if (image.width > PNG_USER_WIDTH_MAX || image.height > PNG_USER_HEIGHT_MAX) return false;
-  return image.rgb.size() == static_cast<size_t>(image.width) * static_cast<size_t>(image.height) * 3;
+bool WellFormed(int width, int height, int channels, size_t bytes) {
+  if (width <= 0 || height <= 0) return false;
+  if (width > PNG_USER_WIDTH_MAX || height > PNG_USER_HEIGHT_MAX) return false;
+  return bytes == static_cast<size_t>(width) * static_cast<size_t>(height) * static_cast<size_t>(channels);
 }
 
-}  // namespace
-
-std::vector<uint8_t> EncodePng(const RgbImage& image) {
-  if (!WellFormed(image)) {
-    LogError("PNG encode: the picture is empty or its pixels do not match " + std::to_string(image.width) + "x" +
-             std::to_string(image.height));
+std::vector<uint8_t> Encode(int width, int height, int channels, const std::vector<uint8_t>& pixels) {
+  if (!WellFormed(width, height, channels, pixels.size())) {
+    LogError("PNG encode: the picture is empty or its pixels do not match " + std::to_string(width) + "x" +
+             std::to_string(height));
     return {};
   }
   EncodeState state;
-  state.image = &image;
+  state.width = width;
+  state.height = height;
+  state.channels = channels;
+  state.pixels = pixels.data();
   if (!EncodeInto(state)) {
     LogError(std::string("PNG encode failed: ") + state.error.text);
     return {};
@@ -155,8 +163,7 @@ std::vector<uint8_t> EncodePng(const RgbImage& image) {
   return std::move(state.bytes);
 }
 
-bool WritePng(const std::string& path, const RgbImage& image) {
-  std::vector<uint8_t> bytes = EncodePng(image);
+bool WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
   if (bytes.empty()) return false;
   std::FILE* file = std::fopen(path.c_str(), "wb");
   if (!file) {
@@ -174,18 +181,40 @@ bool WritePng(const std::string& path, const RgbImage& image) {
   return true;
 }
 
-std::optional<RgbImage> DecodePng(std::span<const uint8_t> bytes) {
-  if (bytes.size() < 8 || png_sig_cmp(bytes.data(), 0, 8) != 0) {
-    LogError("PNG decode: not a PNG");
-    return std::nullopt;
-  }
+// The decoded pixels; on failure the reason is logged, or handed over when `error` is given.
+std::optional<DecodeState> Decode(std::span<const uint8_t> bytes, int channels, std::string* error) {
+  std::string problem;
   DecodeState state;
   state.bytes = bytes;
-  if (!DecodeInto(state)) {
-    LogError(std::string("PNG decode failed: ") + state.error.text);
-    return std::nullopt;
-  }
-  return std::move(state.image);
+  state.channels = channels;
+  if (bytes.size() < 8 || png_sig_cmp(bytes.data(), 0, 8) != 0) problem = "PNG decode: not a PNG";
+  else if (!DecodeInto(state)) problem = std::string("PNG decode failed: ") + state.error.text;
+  if (problem.empty()) return state;
+  if (error) *error = problem;
+  else LogError(problem);
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::vector<uint8_t> EncodePng(const RgbImage& image) { return Encode(image.width, image.height, 3, image.rgb); }
+
+std::vector<uint8_t> EncodePngRgba(const RgbaImage& image) { return Encode(image.width, image.height, 4, image.rgba); }
+
+bool WritePng(const std::string& path, const RgbImage& image) { return WriteBytes(path, EncodePng(image)); }
+
+bool WritePng(const std::string& path, const RgbaImage& image) { return WriteBytes(path, EncodePngRgba(image)); }
+
+std::optional<RgbImage> DecodePng(std::span<const uint8_t> bytes) {
+  std::optional<DecodeState> state = Decode(bytes, 3, nullptr);
+  if (!state) return std::nullopt;
+  return RgbImage{state->width, state->height, std::move(state->pixels)};
+}
+
+std::optional<RgbaImage> DecodePngRgba(std::span<const uint8_t> bytes, std::string* error) {
+  std::optional<DecodeState> state = Decode(bytes, 4, error);
+  if (!state) return std::nullopt;
+  return RgbaImage{state->width, state->height, std::move(state->pixels)};
 }
 
 }  // namespace eng

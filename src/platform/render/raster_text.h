@@ -4,9 +4,10 @@
 
 namespace eng {
 
-// The software backend has no fonts: each word becomes a bar as wide as its characters (wide
-// scripts twice as wide), lines stacked and aligned in the box as real text would be. Enough
-// for a screenshot to show where text sits and how long it is; the window backend draws glyphs.
-void FillTextBars(RasterCanvas& canvas, const DrawText& text);
+class TextEngine;
+
+// Draws the text's glyphs as the engine lays them out, blended in the text's colour. The window
+// draws the same coverage, so screenshots show the words the player sees.
+void FillText(RasterCanvas& canvas, const DrawText& text, TextEngine& engine);
 
 }  // namespace eng

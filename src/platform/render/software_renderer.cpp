@@ -1,10 +1,13 @@
 #include "platform/render/software_renderer.h"
 
 #include "platform/log.h"
+#include "platform/render/raster_picture.h"
 #include "platform/render/raster_shapes.h"
 #include "platform/render/raster_sprites.h"
 #include "platform/render/raster_text.h"
 #include "platform/render/screen.h"
+#include "platform/render/sprite_bank.h"
+#include "platform/text/text_engine.h"
 
 namespace eng {
 
@@ -24,6 +27,15 @@ const RgbImage& SoftwareRenderer::LastFrame() {
   return frame_;
 }
 
+void SoftwareRenderer::FillRect(RasterCanvas& canvas, const DrawRect& rect) {
+  if (auto kind = ParseSpriteKind(rect.sprite)) return FillSprite(canvas, rect, *kind);
+  if (auto picture = (sprites_ ? *sprites_ : Sprites()).Find(rect.sprite)) {
+    const RgbaImage& level = picture->levels[picture->LevelFor(rect.max.x - rect.min.x, rect.max.y - rect.min.y)];
+    return FillPicture(canvas, rect, level);
+  }
+  FillSprite(canvas, rect, SpriteKind::Flat);
+}
+
 RgbImage SoftwareRenderer::RenderToImage(const DrawList& list, int width, int height) {
   if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide) {
     LogError("software renderer: refused a picture of " + std::to_string(width) + "x" + std::to_string(height) + " pixels");
@@ -38,15 +50,11 @@ RgbImage SoftwareRenderer::RenderToImage(const DrawList& list, int width, int he
       case DrawItem::Kind::Line:
         FillPolyline(canvas, item.line);
         break;
-      case DrawItem::Kind::Rect: {
-        auto kind = ParseSpriteKind(item.rect.sprite);
-        if (!kind && unknownSprites_.insert(item.rect.sprite).second)
-          LogWarning("software renderer: no picture named \"" + item.rect.sprite + "\"; drawn as a flat rect");
-        FillSprite(canvas, item.rect, kind.value_or(SpriteKind::Flat));
+      case DrawItem::Kind::Rect:
+        FillRect(canvas, item.rect);
         break;
-      }
       case DrawItem::Kind::Text:
-        FillTextBars(canvas, item.text);
+        FillText(canvas, item.text, text_ ? *text_ : Texts());
         break;
     }
   }

@@ -1,10 +1,12 @@
 #pragma once
-#include <set>
-#include <string>
-
 #include "platform/render/render_backend.h"
 
 namespace eng {
+
+class RasterCanvas;
+class SpriteBank;
+class TextEngine;
+struct DrawRect;
 
 // Rasterises draw lists on the CPU with anti-aliased edges and straight-alpha blending. The
 // headless run presents through it: a presented frame is kept as its list and rasterised only
@@ -14,6 +16,10 @@ class SoftwareRenderer : public RenderBackend {
   // Pictures larger than this a side are refused.
   static constexpr int kMaxSide = 16384;
 
+  // Texts and sprites come from the process's text engine and sprite bank unless others are
+  // given (tests with their own font or pictures).
+  explicit SoftwareRenderer(TextEngine* text = nullptr, SpriteBank* sprites = nullptr) : text_(text), sprites_(sprites) {}
+
   void Present(const DrawList& list) override;
   RgbImage RenderToImage(const DrawList& list, int width, int height) override;
 
@@ -22,13 +28,17 @@ class SoftwareRenderer : public RenderBackend {
   long long presentedFrames() const { return presentedFrames_; }
 
  private:
+  // A procedural picture, else a sprite of the bank, else a flat rect (the bank logs the name).
+  void FillRect(RasterCanvas& canvas, const DrawRect& rect);
+
+  TextEngine* text_;
+  SpriteBank* sprites_;
   DrawList presented_;
   int presentedWidth_ = 0;
   int presentedHeight_ = 0;
   long long presentedFrames_ = 0;
   bool frameStale_ = false;
   RgbImage frame_;
-  std::set<std::string, std::less<>> unknownSprites_;  // each reported once
 };
 
 }  // namespace eng

@@ -9,6 +9,7 @@
 
 RS_REGISTER_COMPONENT(eng::SpriteRenderer, "SpriteRenderer") {
   t.Field("sprite", &eng::SpriteRenderer::sprite);
+  t.Field("picture", &eng::SpriteRenderer::picture);
   t.Field("size", &eng::SpriteRenderer::size);
   t.Field("color", &eng::SpriteRenderer::color);
 }
@@ -26,7 +27,7 @@ void SpriteRenderer::AppendDraws(const Camera& camera, DrawList& out) const {
   rect.min = center - half;
   rect.max = center + half;
   rect.color = color;
-  rect.sprite = std::string(SpriteKindName(sprite));
+  rect.sprite = picture.empty() ? std::string(SpriteKindName(sprite)) : std::string(picture);
   out.Add(rect);
 }
 

@@ -3,13 +3,44 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <optional>
 
 namespace eng {
+namespace {
+
+std::optional<EditKeyPress> EditKeyOf(const SDL_Event& event) {
+  const SDL_Keymod mods = static_cast<SDL_Keymod>(event.key.keysym.mod);
+  const bool shift = (mods & KMOD_SHIFT) != 0;
+  const bool command = (mods & (KMOD_CTRL | KMOD_GUI)) != 0;
+  switch (event.key.keysym.sym) {
+    case SDLK_LEFT: return EditKeyPress{EditKey::Left, shift};
+    case SDLK_RIGHT: return EditKeyPress{EditKey::Right, shift};
+    case SDLK_UP: return EditKeyPress{EditKey::Up, shift};
+    case SDLK_DOWN: return EditKeyPress{EditKey::Down, shift};
+    case SDLK_HOME: return EditKeyPress{EditKey::Home, shift};
+    case SDLK_END: return EditKeyPress{EditKey::End, shift};
+    case SDLK_DELETE: return EditKeyPress{EditKey::Delete, shift};
+    case SDLK_a: return command ? std::optional(EditKeyPress{EditKey::SelectAll}) : std::nullopt;
+    case SDLK_c: return command ? std::optional(EditKeyPress{EditKey::Copy}) : std::nullopt;
+    case SDLK_x: return command ? std::optional(EditKeyPress{EditKey::Cut}) : std::nullopt;
+    case SDLK_v: return command ? std::optional(EditKeyPress{EditKey::Paste}) : std::nullopt;
+    default: return std::nullopt;
+  }
+}
+
+}  // namespace
 
 void SdlInputSource::SetOutputSize(int widthPixels, int heightPixels, float pixelsPerPoint) {
   outputWidth_ = std::max(1, widthPixels);
   outputHeight_ = std::max(1, heightPixels);
   pixelsPerPoint_ = pixelsPerPoint > 0 ? pixelsPerPoint : 1;
+}
+
+int SdlInputSource::NewTouchId() const {
+  // The smallest id no live touch holds, so ids stay small like a phone's touch indices.
+  int id = 0;
+  while (std::any_of(touches_.begin(), touches_.end(), [id](const ActiveTouch& t) { return t.id == id; })) ++id;
+  return id;
 }
 
 Vec2 SdlInputSource::TouchPosition(float x, float y) const {
@@ -49,7 +80,7 @@ void SdlInputSource::Handle(const SDL_Event& event) {
     }
     case SDL_FINGERDOWN: {
       Vec2 at = TouchPosition(event.tfinger.x, event.tfinger.y);
-      touches_.push_back({static_cast<long long>(event.tfinger.fingerId), nextTouchId_++, at});
+      touches_.push_back({static_cast<long long>(event.tfinger.fingerId), NewTouchId(), at});
       if (primaryFinger_ < 0 && !mouseHeld_) {
         primaryFinger_ = static_cast<long long>(event.tfinger.fingerId);
         PointerDown(at);
@@ -60,18 +91,31 @@ void SdlInputSource::Handle(const SDL_Event& event) {
       Vec2 at = TouchPosition(event.tfinger.x, event.tfinger.y);
       auto finger = static_cast<long long>(event.tfinger.fingerId);
       for (auto& t : touches_)
-        if (t.finger == finger) t.position = at;
+        if (t.finger == finger && !t.lifted) {
+          t.position = at;
+          t.moved = true;
+        }
       if (finger == primaryFinger_) frame_.pointerPosition = at;
       break;
     }
     case SDL_FINGERUP: {
       Vec2 at = TouchPosition(event.tfinger.x, event.tfinger.y);
       auto finger = static_cast<long long>(event.tfinger.fingerId);
-      std::erase_if(touches_, [finger](const ActiveTouch& t) { return t.finger == finger; });
+      for (auto& t : touches_)
+        if (t.finger == finger && !t.lifted) {
+          t.position = at;
+          t.lifted = true;
+        }
       if (finger == primaryFinger_) {
         primaryFinger_ = -1;
         PointerUp(at);
       }
+      break;
+    }
+    case SDL_MOUSEWHEEL: {
+      float steps = event.wheel.preciseY;
+      if (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) steps = -steps;
+      frame_.wheel += steps;
       break;
     }
     case SDL_TEXTINPUT:
@@ -79,8 +123,10 @@ void SdlInputSource::Handle(const SDL_Event& event) {
       break;
     case SDL_KEYDOWN: {
       SDL_Keycode key = event.key.keysym.sym;
-      // Held backspace repeats, as in any text field; the other keys act once per press.
+      // Held backspace and the editing keys repeat, as in any text field; the other keys act
+      // once per press.
       if (key == SDLK_BACKSPACE) ++frame_.backspacePresses;
+      if (std::optional<EditKeyPress> edit = EditKeyOf(event)) frame_.editKeys.push_back(*edit);
       if (event.key.repeat) break;
       if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) ++frame_.backKeyPresses;
       if (key == SDLK_F11) frame_.fullscreenTogglePressed = true;
@@ -96,7 +142,16 @@ RawInput SdlInputSource::TakeFrame() {
   RawInput out = frame_;
   out.pointerHeld = mouseHeld_ || primaryFinger_ >= 0;
   out.touches.clear();
-  for (const ActiveTouch& t : touches_) out.touches.push_back({t.id, t.position});
+  for (ActiveTouch& t : touches_) {
+    // A touch that began this frame reports that, and its end (if it came too) next frame.
+    TouchPhase phase = t.reported ? (t.lifted ? TouchPhase::Ended : t.moved ? TouchPhase::Moved : TouchPhase::Stationary)
+                                  : TouchPhase::Began;
+    out.touches.push_back({t.id, t.position, phase});
+    t.reported = true;
+    t.moved = false;
+    t.ended = phase == TouchPhase::Ended;
+  }
+  std::erase_if(touches_, [](const ActiveTouch& t) { return t.ended; });
   // The position carries over; edges and key presses belong to one frame.
   frame_ = RawInput{};
   frame_.pointerPosition = out.pointerPosition;

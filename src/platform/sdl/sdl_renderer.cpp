@@ -15,8 +15,8 @@ constexpr int kMaxImageSide = 16384;
 
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::filesystem::path fontOverride)
-    : renderer_(renderer), text_(renderer, std::move(fontOverride)) {
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, TextEngine* text, SpriteBank* sprites)
+    : renderer_(renderer), text_(renderer, text), sprites_(renderer, sprites) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
@@ -31,21 +31,23 @@ void SdlRenderer::FlushMesh() {
   mesh_.Clear();
 }
 
+void SdlRenderer::DrawTexture(SDL_Texture* texture, const DrawRect& rect) {
+  FlushMesh();
+  ColorBytes c = ToBytes(rect.color);
+  SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+  SDL_SetTextureAlphaMod(texture, c.a);
+  SDL_FRect dest{rect.min.x, rect.min.y, rect.max.x - rect.min.x, rect.max.y - rect.min.y};
+  SDL_RenderCopyF(renderer_, texture, nullptr, &dest);
+}
+
 void SdlRenderer::DrawRectItem(const DrawRect& rect) {
-  if (auto it = pictures_.find(rect.sprite); it != pictures_.end() && !rect.sprite.empty()) {
-    FlushMesh();
-    ColorBytes c = ToBytes(rect.color);
-    SDL_SetTextureColorMod(it->second.texture, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(it->second.texture, c.a);
-    SDL_FRect dest{rect.min.x, rect.min.y, rect.max.x - rect.min.x, rect.max.y - rect.min.y};
-    SDL_RenderCopyF(renderer_, it->second.texture, nullptr, &dest);
-    return;
-  }
+  if (auto it = pictures_.find(rect.sprite); it != pictures_.end() && !rect.sprite.empty())
+    return DrawTexture(it->second.texture, rect);
   std::optional<SpriteKind> kind = ParseSpriteKind(rect.sprite);
   if (!kind) {
-    if (unknownSprites_.insert(rect.sprite).second)
-      LogWarning("render: no picture or sprite named \"" + rect.sprite + "\"; drawn as a flat rect");
-    kind = SpriteKind::Flat;
+    if (SDL_Texture* sprite = sprites_.For(rect.sprite, rect.max.x - rect.min.x, rect.max.y - rect.min.y))
+      return DrawTexture(sprite, rect);
+    kind = SpriteKind::Flat;  // the bank has logged the name
   }
   AddSprite(mesh_, rect, *kind);
 }

@@ -1,13 +1,12 @@
 #pragma once
-#include <filesystem>
 #include <map>
 #include <memory>
-#include <set>
 #include <string>
 #include <string_view>
 
 #include "platform/render/render_backend.h"
 #include "platform/sdl/mesh.h"
+#include "platform/sdl/sprite_textures.h"
 #include "platform/sdl/text_renderer.h"
 
 struct SDL_Renderer;
@@ -15,13 +14,18 @@ struct SDL_Texture;
 
 namespace eng {
 
-// Draws draw lists with SDL_Renderer: shapes as anti-aliased triangle meshes, texts through
-// SDL2_ttf, and named pictures (video frames, captured images) as textures. A rect whose sprite
-// names a picture shows that picture tinted by the rect's colour; other sprite names are the
-// procedural pictures every backend draws.
+class SpriteBank;
+class TextEngine;
+
+// Draws draw lists with SDL_Renderer: shapes as anti-aliased triangle meshes, texts as the
+// engine lays them out, and pictures as textures. A rect's sprite names, in this order, a
+// picture held here (video frames, captured images), a procedural picture every backend draws,
+// or a sprite of the bank (data/sprites); each is tinted by the rect's colour.
 class SdlRenderer : public RenderBackend {
  public:
-  SdlRenderer(SDL_Renderer* renderer, std::filesystem::path fontOverride);
+  // Texts and sprites come from the process's text engine and sprite bank unless others are
+  // given.
+  explicit SdlRenderer(SDL_Renderer* renderer, TextEngine* text = nullptr, SpriteBank* sprites = nullptr);
   ~SdlRenderer() override;
   SdlRenderer(const SdlRenderer&) = delete;
   SdlRenderer& operator=(const SdlRenderer&) = delete;
@@ -45,13 +49,14 @@ class SdlRenderer : public RenderBackend {
 
   void Draw(const DrawList& list);
   void DrawRectItem(const DrawRect& rect);
+  void DrawTexture(SDL_Texture* texture, const DrawRect& rect);
   void FlushMesh();
 
   SDL_Renderer* renderer_;
   SdlTextRenderer text_;
+  SdlSpriteTextures sprites_;
   Mesh mesh_;
   std::map<std::string, Picture, std::less<>> pictures_;
-  std::set<std::string, std::less<>> unknownSprites_;  // each reported once
 };
 
 }  // namespace eng

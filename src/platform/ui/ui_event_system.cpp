@@ -6,6 +6,7 @@
 #include "platform/input/input.h"
 #include "platform/object.h"
 #include "platform/render/screen.h"
+#include "platform/ui/ui_editable.h"
 #include "platform/ui/ui_input_field.h"
 #include "platform/world.h"
 
@@ -58,6 +59,7 @@ void UiEventSystem::PollInput(World&) {
   if (input->PointerDown()) BeginPress(position);
   else if (press_.active && (input->PointerHeld() || input->PointerUp())) TrackPress(position);
   if (input->PointerUp() && press_.active) EndPress(position);
+  Scroll(*input);
   Type(*input);
 }
 
@@ -74,7 +76,7 @@ void UiEventSystem::BeginPress(Vec2 position) {
   if (press_.active) EndPress(press_.lastPosition);
   GameObject* element = EventElementAt(position);
   GameObject* clickTarget = NearestHandler<UiClickHandler>(element);
-  if (UiInputField* field = FocusedField(); field && &field->object() != clickTarget) ClearFocus();
+  if (Component* editor = FocusedEditor(); editor && &editor->object() != clickTarget) ClearFocus();
   press_ = {true, false, position, position, clickTarget, NearestHandler<UiDragHandler>(element)};
   UiPointerEvent event = EventOf(press_, position);
   Send<UiPointerDownHandler>(NearestHandler<UiPointerDownHandler>(element), false,
@@ -108,32 +110,37 @@ void UiEventSystem::EndPress(Vec2 position) {
   Send<UiClickHandler>(ended.clickTarget, false, [&](UiClickHandler& h) { h.OnUiClick(event); });
 }
 
-UiInputField* UiEventSystem::FocusedField() const { return focused_.get(); }
+UiInputField* UiEventSystem::FocusedField() const { return dynamic_cast<UiInputField*>(focused_.get()); }
 
-void UiEventSystem::Focus(UiInputField& field) {
-  if (focused_.get() == &field) return;
+void UiEventSystem::Focus(Component& editor) {
+  if (focused_.get() == &editor || !dynamic_cast<UiEditable*>(&editor)) return;
   ClearFocus();
-  focused_ = &field;
+  focused_ = &editor;
 }
 
 void UiEventSystem::ClearFocus() {
-  UiInputField* field = focused_.get();
+  auto* editor = dynamic_cast<UiEditable*>(focused_.get());
   focused_.reset();
-  if (field) field->EndEdit();
+  if (editor) editor->EndEdit();
 }
 
 void UiEventSystem::Type(const Input& input) {
-  UiInputField* field = FocusedField();
-  if (!field) return;
-  // A field that has gone inactive or locked loses its focus without finishing the edit.
-  if (!field->object().activeInHierarchy() || !field->interactable) {
+  Component* component = focused_.get();
+  auto* editor = dynamic_cast<UiEditable*>(component);
+  if (!editor) return;
+  // An entry that has gone inactive or locked loses its focus without finishing the edit.
+  if (!component->object().activeInHierarchy() || !editor->AcceptsEdits()) {
     focused_.reset();
     return;
   }
-  if (input.BackspacePresses() > 0 || !input.TypedText().empty()) field->ApplyTyping(input.BackspacePresses(), input.TypedText());
-  if (!input.SubmitDown()) return;
-  field->Submit();
-  ClearFocus();
+  if (editor->ApplyEdits(input) && focused_.get() == component) ClearFocus();
+}
+
+void UiEventSystem::Scroll(const Input& input) {
+  if (input.Wheel() == 0) return;
+  UiScrollEvent event{input.PointerPosition(), input.Wheel()};
+  Send<UiScrollHandler>(NearestHandler<UiScrollHandler>(EventElementAt(input.PointerPosition())), false,
+                        [&](UiScrollHandler& h) { h.OnUiScroll(event); });
 }
 
 }  // namespace eng

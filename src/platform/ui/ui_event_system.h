@@ -7,6 +7,7 @@
 
 namespace eng {
 
+class Component;
 class Input;
 class UiInputField;
 
@@ -15,7 +16,8 @@ class UiInputField;
 // nothing. A press that moves past the drag threshold while some handler above the pressed
 // element takes drags becomes a drag and never clicks. A drag always ends with one end event
 // while its handler exists, even if the handler was deactivated meanwhile, so it never stays
-// stuck dragging.
+// stuck dragging. Wheel steps go to the nearest scroll handler under the pointer. The focused
+// text entry (a UiEditable component) receives the frame's typing.
 class UiEventSystem : public WorldSystem {
  public:
   explicit UiEventSystem(World& world) : world_(world) {}
@@ -31,9 +33,13 @@ class UiEventSystem : public WorldSystem {
   bool IsPointerOverUi() const;
   bool IsTouchOverUi(int touchId) const;
 
+  // The focused one-line field; nullptr when none, or another kind of entry has the focus.
   UiInputField* FocusedField() const;
-  void Focus(UiInputField& field);
-  // Ends the focused field's edit (its end-edit listeners run).
+  // The focused entry of any kind.
+  Component* FocusedEditor() const { return focused_.get(); }
+  // `editor` must be a UiEditable component.
+  void Focus(Component& editor);
+  // Ends the focused entry's edit (its end-edit listeners run).
   void ClearFocus();
 
  private:
@@ -49,13 +55,14 @@ class UiEventSystem : public WorldSystem {
   void TrackPress(Vec2 position);
   void EndPress(Vec2 position);
   void Type(const Input& input);
+  void Scroll(const Input& input);
   // The element under the point when it may receive events.
   GameObject* EventElementAt(Vec2 screen) const;
   static UiPointerEvent EventOf(const Press& press, Vec2 position);
 
   World& world_;
   Press press_;
-  Handle<UiInputField> focused_;
+  Handle<Component> focused_;
 };
 
 }  // namespace eng

@@ -28,6 +28,18 @@ class UiClickHandler {
   virtual void OnUiClick(const UiPointerEvent& event) = 0;
 };
 
+// The mouse wheel over an element: steps > 0 scroll towards the top of the content.
+struct UiScrollEvent {
+  Vec2 position;
+  float steps = 0;
+};
+
+class UiScrollHandler {
+ public:
+  virtual ~UiScrollHandler() = default;
+  virtual void OnUiScroll(const UiScrollEvent& event) = 0;
+};
+
 // Start comes once the pointer has moved past the drag threshold, with a first move in the same
 // frame; moves follow whenever the pointer moves; end comes on release.
 class UiDragHandler {

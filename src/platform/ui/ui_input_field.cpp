@@ -1,6 +1,8 @@
 #include "platform/ui/ui_input_field.h"
 
+#include "platform/clipboard.h"
 #include "platform/component_type.h"
+#include "platform/input/input.h"
 #include "platform/log.h"
 #include "platform/object.h"
 #include "platform/storage/text_safety.h"
@@ -54,6 +56,18 @@ void UiInputField::ApplyTyping(int backspaces, const std::string& typed) {
   if (backspaces > 0) EraseLastCodePoints(next, static_cast<size_t>(backspaces));
   next += WithoutControlCharacters(typed);
   SetText(std::move(next));
+}
+
+bool UiInputField::ApplyEdits(const Input& input) {
+  if (input.BackspacePresses() > 0 || !input.TypedText().empty()) ApplyTyping(input.BackspacePresses(), input.TypedText());
+  for (const EditKeyPress& press : input.EditKeys()) {
+    if (press.key == EditKey::Paste) ApplyTyping(0, ClipboardText());
+    if (press.key == EditKey::Copy || press.key == EditKey::Cut) SetClipboardText(text);
+    if (press.key == EditKey::Cut) SetText("");
+  }
+  if (!input.SubmitDown()) return false;
+  Submit();
+  return true;
 }
 
 void UiInputField::Submit() { submitted_.Call(text); }

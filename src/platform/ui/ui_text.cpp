@@ -4,6 +4,7 @@
 
 #include "platform/log.h"
 #include "platform/object.h"
+#include "platform/text/text_engine.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/text_align_field.h"
 #include "platform/ui/ui_frame.h"
@@ -38,21 +39,43 @@ bool UiText::SetLanguage(int code) {
   return true;
 }
 
-void UiText::AppendDraws(const Camera&, DrawList& out) const {
-  if (!enabled || text.empty()) return;
+std::optional<DrawText> UiText::Drawn() const {
   auto frame = FrameOf(object());
-  Color visible = VisibleColor();
-  if (!frame || visible.a <= 0) return;
+  if (!frame) return std::nullopt;
   UiBox box = frame->ScreenRect();
   DrawText draw;
   draw.utf8 = text;
   draw.min = box.min;
   draw.max = box.max;
   draw.size = size * frame->canvas->ScaleFactor() * std::abs(frame->scale.y);
-  draw.color = visible;
+  draw.color = VisibleColor();
   draw.align = alignment;
   draw.language = language;
-  out.Add(std::move(draw));
+  return draw;
+}
+
+void UiText::AppendDraws(const Camera&, DrawList& out) const {
+  if (!enabled || text.empty()) return;
+  std::optional<DrawText> draw = Drawn();
+  if (!draw || draw->color.a <= 0) return;
+  out.Add(std::move(*draw));
+}
+
+std::optional<TextFit> UiText::Fit() const {
+  std::optional<DrawText> draw = Drawn();
+  if (!draw) return std::nullopt;
+  TextFit fit;
+  fit.available = draw->max - draw->min;
+  if (text.empty()) {
+    fit.fits = true;
+    return fit;
+  }
+  // Wrapped as the backends wrap it: at the rect's width, when the rect is a pixel wide.
+  float wrap = fit.available.x >= 1 ? fit.available.x : 0;
+  TextSize measured = Texts().Measure(text, draw->size, language, wrap);
+  fit.needed = {measured.width, measured.height};
+  fit.fits = measured.lines > 0 && measured.width <= fit.available.x && measured.height <= fit.available.y;
+  return fit;
 }
 
 }  // namespace eng

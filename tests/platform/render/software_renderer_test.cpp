@@ -113,26 +113,6 @@ TEST(SoftwareRenderer, UnknownSpriteIsAFlatRectReportedOnce) {
   EXPECT_EQ(log.lines.size(), 1u);
 }
 
-TEST(SoftwareRenderer, TextBecomesAlignedWordBarsInsideItsBox) {
-  // "ab cd" at 20 px: two 22 px words and an 11 px space.
-  DrawText text{"ab cd", {10, 10}, {190, 90}, 20, kWhite, TextAlign::Center, 3};
-  DrawList centred;
-  centred.Add(text);
-  RgbImage image = Render(centred, 200);
-  EXPECT_EQ(Red(image, 80, 50), 255) << "first word";
-  EXPECT_EQ(Red(image, 100, 50), 0) << "the space";
-  EXPECT_EQ(Red(image, 120, 50), 255) << "second word";
-  EXPECT_EQ(Red(image, 80, 58), 0) << "bars are shorter than the line";
-
-  text.align = TextAlign::Right;
-  DrawList right;
-  right.Add(text);
-  image = Render(right, 200);
-  EXPECT_EQ(Red(image, 189, 50), 255);
-  EXPECT_EQ(Red(image, 190, 50), 0) << "clipped to the box";
-  EXPECT_EQ(Red(image, 80, 50), 0);
-}
-
 TEST(SoftwareRenderer, RefusesUnusableSizes) {
   test::LogCapture log;
   SoftwareRenderer renderer;

@@ -21,6 +21,8 @@ class ScriptedPointer : public InputSource {
   void Type(std::string text) { raw_.typedText += text; }
   void Backspace(int presses = 1) { raw_.backspacePresses += presses; }
   void Enter() { raw_.submitPressed = true; }
+  void Key(EditKey key, bool shift = false) { raw_.editKeys.push_back({key, shift}); }
+  void Wheel(float steps) { raw_.wheel += steps; }
 
   RawInput Poll() override {
     RawInput out = raw_;
@@ -29,6 +31,8 @@ class ScriptedPointer : public InputSource {
     raw_.typedText.clear();
     raw_.backspacePresses = 0;
     raw_.submitPressed = false;
+    raw_.editKeys.clear();
+    raw_.wheel = 0;
     return out;
   }
 

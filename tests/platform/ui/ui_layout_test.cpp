@@ -139,5 +139,32 @@ TEST_F(UiLayoutTest, ImagesAndTextsDrawInScreenPixels) {
   EXPECT_EQ(text.language, 4);
 }
 
+// The overflow check the screens rely on: measured as drawn, in every language, at the screen's
+// own scale.
+TEST_F(UiLayoutTest, TextFitMeasuresTheTextAgainstItsRect) {
+  Load(R"([{"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+      {"name": "Roomy", "components": [{"type": "UiRect", "sizeDelta": [600, 120]},
+        {"type": "UiText", "text": "Listen again", "size": 40}]},
+      {"name": "Tight", "components": [{"type": "UiRect", "sizeDelta": [200, 60]},
+        {"type": "UiText", "text": "水面をタップして波紋を放とう", "size": 40, "language": 4}]},
+      {"name": "Empty", "components": [{"type": "UiRect", "sizeDelta": [10, 10]}, {"type": "UiText"}]}]}])");
+  std::optional<TextFit> roomy = At("Canvas/Roomy").GetComponent<UiText>()->Fit();
+  ASSERT_TRUE(roomy);
+  EXPECT_TRUE(roomy->fits);
+  EXPECT_GT(roomy->needed.x, 150);
+  EXPECT_EQ(roomy->available, (Vec2{600, 120}));
+  std::optional<TextFit> tight = At("Canvas/Tight").GetComponent<UiText>()->Fit();
+  ASSERT_TRUE(tight);
+  EXPECT_FALSE(tight->fits) << "wrapped at 200 px the text needs several lines of 40 px";
+  EXPECT_LE(tight->needed.x, 200);
+  EXPECT_GT(tight->needed.y, 60);
+  EXPECT_TRUE(At("Canvas/Empty").GetComponent<UiText>()->Fit()->fits);
+  // Half the screen: the rect and the type shrink together, so the verdict holds.
+  Screen() = ScreenInfo{960, 540, 1};
+  EXPECT_TRUE(At("Canvas/Roomy").GetComponent<UiText>()->Fit()->fits);
+  EXPECT_FALSE(At("Canvas/Tight").GetComponent<UiText>()->Fit()->fits);
+  EXPECT_FALSE(world.CreateObject("Loose")->AddComponent<UiText>()->Fit()) << "in no UI tree";
+}
+
 }  // namespace
 }  // namespace eng

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/clipboard.h"
+#include "platform/services.h"
 #include "platform/ui/ui_input_field.h"
 #include "platform/ui/ui_text.h"
 #include "platform/ui/ui_toggle.h"
@@ -115,6 +117,27 @@ TEST_F(UiInputFieldTest, PressElsewhereEndsTheEditAndBadTextIsRefused) {
   EXPECT_EQ(errors.lines.size(), 2u);
   EXPECT_TRUE(field->SetText("Longer than six"));
   EXPECT_EQ(field->text, "Longer");
+}
+
+TEST_F(UiInputFieldTest, PasteCopyAndCutUseTheClipboard) {
+  InstallServices(MakeHeadlessServices());
+  ASSERT_TRUE(SetClipboardText("Ka\ni!"));
+  Tap(CentreOf("Canvas/Name"));
+  pointer.Key(EditKey::Paste);
+  Frame();
+  EXPECT_EQ(field->text, "Kai!") << "a one-line field drops the line break";
+  pointer.Key(EditKey::Paste);
+  Frame();
+  EXPECT_EQ(field->text, "Kai!Ka") << "and keeps to its limit";
+  pointer.Key(EditKey::Cut);
+  Frame();
+  EXPECT_EQ(ClipboardText(), "Kai!Ka");
+  EXPECT_EQ(field->text, "");
+  ASSERT_TRUE(field->SetText("Mio"));
+  pointer.Key(EditKey::Copy);
+  Frame();
+  EXPECT_EQ(ClipboardText(), "Mio");
+  InstallServices(nullptr);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "platform/sdl/font_lookup.h"
+#include "platform/text/font_lookup.h"
 
 #include <fontconfig/fontconfig.h>
 

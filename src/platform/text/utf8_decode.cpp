@@ -1,4 +1,4 @@
-#include "platform/sdl/utf8_decode.h"
+#include "platform/text/utf8_decode.h"
 
 namespace eng {
 namespace {

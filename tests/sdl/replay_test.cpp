@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "core/game_sounds.h"
+#include "core/game_stage.h"
+#include "core/manager_game.h"
+#include "core/scene_seting.h"
+#include "platform/sound/sound_system.h"
+#include "platform/headless/headless_runtime.h"
+#include "platform/log.h"
+#include "platform/render/camera.h"
+#include "platform/services.h"
+#include "platform/storage/resources.h"
+#include "sdl/support/run_ripplesong.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using test::Outcome;
+using test::ReadPng;
+using test::Ripplesong;
+
+constexpr const char* kStage = "Level01Water";
+
+// Where the player must tap on a shipped stage, on the 1920x1080 canvas, and the frame its
+// demonstration has ended by: found by playing the stage in this process the way
+// `ripplesong --headless --stage` does (the start scene's first frame, then the stage).
+struct Answer {
+  eng::Vec2 canvas;
+  long long startFrame = 0;
+};
+
+Answer FindAnswer(const std::string& stage) {
+  eng::SetLogEcho(false);
+  eng::InstallServices(eng::MakeHeadlessServices());
+  game::QueueGameSounds(eng::Clips());
+  Answer answer;
+  {
+    eng::HeadlessRuntime run;
+    run.world().SetDataReader([](std::string_view path) { return eng::ReadDataFile(eng::AppServices().folders, path); });
+    EXPECT_TRUE(run.world().LoadSceneNow("LevelMain"));
+    run.StepFrames(1);
+    // As the command line's --stage enters a classic stage.
+    game::ManagerGame* manager = game::ManagerGame::Instance();
+    EXPECT_NE(manager, nullptr) << "the start scene is not up";
+    if (manager) manager->LoadScene(stage);
+    const bool started = manager && run.StepUntil(
+        [] { return game::ManagerGame::Instance() && game::ManagerGame::Instance()->GetGameStage() == game::GameStage::START; }, 60);
+    EXPECT_TRUE(started) << "the demonstration never ended";
+    if (started && game::SceneSeting::Instance() && eng::Camera::Main()) {
+      answer.canvas = eng::Camera::Main()->WorldToScreen(game::SceneSeting::Instance()->preferPoint);
+      answer.startFrame = run.world().time().frameCount;
+    }
+  }
+  eng::InstallServices(nullptr);
+  eng::SetLogEcho(true);
+  return answer;
+}
+
+fs::path WriteScript(const std::string& stem, const std::string& text) {
+  fs::path file = test::TempPath(stem, ".txt");
+  std::ofstream(file) << text;
+  return file;
+}
+
+std::string Point(eng::Vec2 p) { return std::to_string(p.x) + " " + std::to_string(p.y); }
+
+// The verdict the game logs when the nodes sounded as often and in the order the melody asks.
+bool LoggedAWin(const std::string& output) { return output.find("对率1判断True") != std::string::npos; }
+
+TEST(Replay, AScriptThatTapsTheAnswerWinsTheShippedStageAndPicturesAreWritten) {
+  const Answer answer = FindAnswer(kStage);
+  ASSERT_GT(answer.startFrame, 0);
+  // A second after the demonstration, so the listening is surely over.
+  const long long tap = answer.startFrame + 60, end = tap + 900;
+  const fs::path script = WriteScript("rs_replay_win", "# the answer of " + std::string(kStage) + "\n" +
+                                                             std::to_string(tap) + " tap " + Point(answer.canvas) + "\n");
+  const fs::path before = test::TempPng("rs_replay_before"), after = test::TempPng("rs_replay_after");
+  Outcome run = Ripplesong({"--headless", "--stage", kStage, "--input-script", script.string(), "--frames",
+                            std::to_string(end), "--screenshot-at", std::to_string(tap - 1) + ":" + before.string(),
+                            "--screenshot-at", std::to_string(end - 1) + ":" + after.string()});
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_TRUE(LoggedAWin(run.output)) << run.output;
+  eng::RgbImage first = ReadPng(before), last = ReadPng(after);
+  ASSERT_EQ(first.width, 1920);
+  ASSERT_EQ(first.height, 1080);
+  ASSERT_EQ(last.width, 1920);
+  EXPECT_NE(first.rgb, last.rgb) << "the ripple and the win show in the later picture";
+
+  // The same script a long way from the answer loses: the tap's place is what wins.
+  const eng::Vec2 far{1920 - answer.canvas.x, 1080 - answer.canvas.y};
+  const fs::path miss = WriteScript("rs_replay_miss", std::to_string(tap) + " tap " + Point(far) + "\n");
+  Outcome lost = Ripplesong({"--headless", "--stage", kStage, "--input-script", miss.string(), "--frames", std::to_string(end)});
+  EXPECT_EQ(lost.exitCode, 0) << lost.output;
+  EXPECT_FALSE(LoggedAWin(lost.output)) << lost.output;
+  for (const fs::path& f : {script, miss, before, after}) fs::remove(f);
+}
+
+struct RefusedRun {
+  const char* name;
+  std::string script;  // empty: no script file at all
+  std::vector<std::string> extra;
+  int exitCode;
+  const char* says;
+};
+
+TEST(Replay, MalformedScriptsAndUnreachableStepsFailTheRun) {
+  const RefusedRun cases[] = {
+      {"unknown action", "0 tap 10 10\n30 jump 5 5\n", {}, 2, "line 2: unknown action \"jump\""},
+      {"time going back", "30 tap 10 10\n20 tap 10 10\n", {}, 2, "line 2: the time goes back"},
+      {"no such file", "", {"--input-script", "/nonexistent/script.txt"}, 2, "/nonexistent/script.txt: cannot be read"},
+      {"bad screenshot frame", "0 tap 10 10\n", {"--screenshot-at", "soon:x.png"}, 2, "--screenshot-at"},
+      {"a screenshot after the last frame", "0 tap 10 10\n", {"--screenshot-at", "99:/tmp/never.png"}, 5, "before frame 99"},
+      {"a missing object", "2 tap @Canvas/NoSuchButton\n", {}, 6, "line 1: no UI object at Canvas/NoSuchButton"},
+  };
+  for (const RefusedRun& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> args = {"--headless", "--frames", "5"};
+    fs::path script;
+    if (!c.script.empty()) {
+      script = WriteScript("rs_replay_bad", c.script);
+      args.insert(args.end(), {"--input-script", script.string()});
+    }
+    args.insert(args.end(), c.extra.begin(), c.extra.end());
+    Outcome run = Ripplesong(args);
+    EXPECT_EQ(run.exitCode, c.exitCode) << run.output;
+    EXPECT_NE(run.output.find(c.says), std::string::npos) << run.output;
+    if (c.exitCode == 2 && !c.script.empty() && c.extra.empty()) {
+      EXPECT_EQ(run.output.find("first frame shown"), std::string::npos) << "refused before anything runs";
+    }
+    if (!script.empty()) fs::remove(script);
+  }
+}
+
+}  // namespace
