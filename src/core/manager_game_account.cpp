@@ -2,6 +2,7 @@
 
 #include "core/manager_game.h"
 #include "platform/log.h"
+#include "platform/storage/text_safety.h"
 #include "sdk_bridge/tavi_codes.h"
 #include "sdk_bridge/tavi_event.h"
 #include "sdk_bridge/vu_platform.h"
@@ -28,7 +29,7 @@ void ManagerGame::InitOrin() {
     eng::LogError(std::string("service client unavailable, playing offline: ") + e.what());
     isOrinInit = false;
   }
-  eng::LogInfo(std::string("Orin初始化bool：") + (isOrinInit ? "True" : "False"));
+  eng::LogDebug(std::string("Orin初始化bool：") + (isOrinInit ? "True" : "False"));
 }
 
 void ManagerGame::OnDestroyed() {
@@ -41,7 +42,8 @@ void ManagerGame::AutoSignIn() {
     Tavi::VuPlatform::Instance().VuLogin(Tavi::ePlatform::ePlatform_None);
     bAutoLogin = true;
   } catch (const std::exception& e) {
-    eng::LogError(std::string("automatic sign-in unavailable: ") + e.what());
+    // The SDK's own start-up has already said why it is missing.
+    eng::LogDebug(std::string("automatic sign-in unavailable: ") + e.what());
   }
 }
 
@@ -51,10 +53,10 @@ void ManagerGame::OnGameCloudFlush(const Orin::FlushDataResponseInfo& response) 
   // Decoding always makes the result.
   const Orin::OrinResult& result = response.Result.value();
   if (result.IsSuccess()) {
-    eng::LogInfo("上传成功-AsyncId" + std::to_string(response.AsyncId) + "-/-R:" + result.ToString());
+    eng::LogDebug("上传成功-AsyncId" + std::to_string(response.AsyncId) + "-/-R:" + eng::PrintableForLog(result.ToString()));
     return;
   }
-  eng::LogInfo("上传失败" + result.ToString());
+  eng::LogDebug("上传失败" + eng::PrintableForLog(result.ToString()));
   const bool lostConnection =
       m_state == Orin::SigningState::NetworkException || m_state == Orin::SigningState::Error;
   if (result.ErrorCode == Orin::OrinErrorCode::NeedSignIn && isOnline && lostConnection) {
