@@ -63,7 +63,8 @@ Verdict Play(const std::string& text, bool atTheAnswer) {
   SceneSeting* registry = SceneSeting::Instance();
   if (!registry) return {};
   eng::Vec3 point = registry->preferPoint;
-  if (!atTheAnswer) point = {point.x > 0 ? point.x - 12 : point.x + 12, point.y > 0 ? point.y - 7 : point.y + 7, 0};
+  // Far off: across the middle from the answer, low in the view, clear of the top corners.
+  if (!atTheAnswer) point = {point.x > 0 ? -8.0f : 8.0f, -5, 0};
   game.run.TapAt(point);
   EXPECT_TRUE(game.run.StepUntil([&] { return game.manager().GetGameStage() == GameStage::END; }, 60));
   return {game.manager().gameIsWin, game.manager().WinfinalStar};

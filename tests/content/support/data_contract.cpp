@@ -46,13 +46,7 @@ constexpr PendingName kNotYetAuthored[] = {
     {DataKind::ChildPath, paths::kCreditText, "the screens: options panel"},
     {DataKind::Tag, tags::kNodeAnimatorWave, "stage scenes: demonstration rings placed by the designer"},
     {DataKind::Scene, scenes::kRand, "the endless mode's scene"},
-    {DataKind::Tag, tags::kPanelMore, "the creator menu"},
-    {DataKind::Tag, tags::kMoreItem, "the creator menu: its list cells"},
-    {DataKind::ChildPath, paths::kMoreScroller, "the creator menu: its list"},
-    {DataKind::ChildPath, paths::kMenuJsonInput, "the creator menu"},
-    {DataKind::ChildPath, paths::kUserName, "the creator menu"},
-    {DataKind::AnimatorState, states::kStageOut, "the creator menu"},
-    {DataKind::AnimatorState, states::kOptionsOut, "the creator menu"},
+    {DataKind::Tag, tags::kMoreItem, "the creator menu: its list cells, from the main menu's screens"},
 };
 
 std::string Describe(const DataName& name) {

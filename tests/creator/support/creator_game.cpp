@@ -88,6 +88,13 @@ ManagerGame& CreatorGame::manager() {
   return *manager;
 }
 
+ManagerUI& CreatorGame::ui() {
+  ManagerUI* ui = ManagerUI::Instance();
+  [ui] { ASSERT_NE(ui, nullptr) << "no UI manager"; }();
+  if (!ui) throw std::logic_error("no UI manager");
+  return *ui;
+}
+
 SceneSeting* CreatorGame::registry() { return BoardRegistry(world()); }
 
 std::string CreatorGame::Caption() {

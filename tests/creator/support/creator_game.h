@@ -11,6 +11,7 @@
 namespace game {
 
 class ManagerGame;
+class ManagerUI;
 class PanelCreator;
 class SceneSeting;
 
@@ -31,6 +32,7 @@ class CreatorGame {
   void OpenCreator();
   PanelCreator& board();
   ManagerGame& manager();
+  ManagerUI& ui();
   // The registry when the board has one, else nullptr.
   SceneSeting* registry();
   // The caption bar's text.
