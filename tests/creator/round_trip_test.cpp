@@ -43,6 +43,27 @@ std::string AsCreatorText(const std::string& key) {
   return text.dump();
 }
 
+// A point of the view clear of the top corners and of every node, as far from the answer as the
+// view allows.
+eng::Vec3 FarFrom(eng::Vec3 answer, const SceneSeting& registry) {
+  eng::Vec3 best = answer;
+  float bestDistance = 0;
+  for (float x = -10; x <= 10; x += 0.5f) {
+    for (float y = -6; y <= 3; y += 0.5f) {
+      const eng::Vec3 p{x, y, 0};
+      bool onNode = false;
+      for (const eng::ObjectRef& node : registry.allNode)
+        if (node && std::hypot(node->position().x - x, node->position().y - y) < 1.2f) onNode = true;
+      const float d = eng::Distance(p, answer);
+      if (!onNode && d > bestDistance) {
+        best = p;
+        bestDistance = d;
+      }
+    }
+  }
+  return best;
+}
+
 struct Verdict {
   bool win = false;
   int stars = 0;
@@ -63,8 +84,7 @@ Verdict Play(const std::string& text, bool atTheAnswer) {
   SceneSeting* registry = SceneSeting::Instance();
   if (!registry) return {};
   eng::Vec3 point = registry->preferPoint;
-  // Far off: across the middle from the answer, low in the view, clear of the top corners.
-  if (!atTheAnswer) point = {point.x > 0 ? -8.0f : 8.0f, -5, 0};
+  if (!atTheAnswer) point = FarFrom(point, *SceneSeting::Instance());
   game.run.TapAt(point);
   EXPECT_TRUE(game.run.StepUntil([&] { return game.manager().GetGameStage() == GameStage::END; }, 60));
   return {game.manager().gameIsWin, game.manager().WinfinalStar};
