@@ -135,5 +135,30 @@ TEST_F(Drag, ACircleMemberReleasedNearARingLandsOnItAndFarOffStays) {
   EXPECT_TRUE(drag->groupUpTrs.empty() && !drag->showTrail) << "the ring previews end with the snap";
 }
 
+// On a phone the board tells touches on its panels apart from touches on the board.
+TEST(PhoneTouch, ATouchOnANodeSelectsItAndATouchOnAButtonIsThePanels) {
+  CreatorGame game(eng::PlatformId::Android);
+  game.Start();
+  game.OpenCreator();
+  PanelCreator& board = game.board();
+  board.NodeCreate();
+  game.run.StepFrames(1);
+  eng::GameObject& node = *board.thisNode.get();
+  node.SetPosition({-4, 2, -1});
+  board.thisNode = eng::ObjectRef();
+  game.run.TapAt(node.position());
+  game.run.AdvanceSeconds(0.15);
+  EXPECT_EQ(board.thisNode.get(), &node);
+  EXPECT_FALSE(board.isTouching);
+  board.thisNode = eng::ObjectRef();
+  ASSERT_TRUE(game.Click("AllBase/NotesBtn"));
+  EXPECT_TRUE(board.isTouching) << "the touch is the panel's";
+  game.run.PressAt(node.position());
+  game.run.AdvanceSeconds(0.15);
+  game.run.ReleaseAt(node.position());
+  game.run.StepFrames(1);
+  EXPECT_EQ(board.thisNode.get(), &node) << "a new touch on the board is the board's again";
+}
+
 }  // namespace
 }  // namespace game
