@@ -10,6 +10,7 @@
 #include "creator/board_checks.h"
 #include "creator/creator_text.h"
 #include "creator/panel_creator.h"
+#include "creator/panel_more.h"
 #include "creator/pasted_text.h"
 #include "platform/object.h"
 #include "platform/text/text_engine.h"
@@ -17,6 +18,7 @@
 #include "platform/world.h"
 #include "support/creator_game.h"
 #include "ui/load_csv_data.h"
+#include "ui/manager_ui.h"
 
 namespace game {
 namespace {
@@ -72,6 +74,27 @@ TEST_P(CreatorLook, EveryPanelShowsItsTextsWholeInTheLanguage) {
   board.ShowGroupBase();
   game.run.AdvanceSeconds(2.5);
   game.Screenshot("creator_circle_" + std::to_string(GetParam()));
+}
+
+TEST_P(CreatorLook, TheCreatorMenuAndItsNicknameDialogShowTheirTextsWhole) {
+  game.Start();
+  ManagerUI::Instance()->SetStage(ManagerUI::UIStage::CREATORMENU);
+  game.run.AdvanceSeconds(0.6);
+  PanelMore* menu = PanelMore::Instance();
+  ASSERT_NE(menu, nullptr);
+  menu->OpenParser();
+  menu->ChangeNickName();
+  menu->CheckNickName("refused");
+  game.run.AdvanceSeconds(1.1);
+  for (eng::UiText* label : menu->object().GetComponentsInChildren<eng::UiText>(false)) {
+    if (label->text.empty() || !label->enabled) continue;
+    const auto fit = label->Fit();
+    ASSERT_TRUE(fit.has_value()) << label->object().name();
+    EXPECT_TRUE(fit->fits) << "\"" << label->text << "\" needs " << fit->needed.x << "x" << fit->needed.y << " in "
+                           << fit->available.x << "x" << fit->available.y;
+    EXPECT_EQ(Codes(eng::Texts().MissingGlyphs(label->text, label->language)), "") << label->text;
+  }
+  game.Screenshot("creator_menu_" + std::to_string(GetParam()));
 }
 
 // Every caption the board can show has a row in the text table with a text in each language.

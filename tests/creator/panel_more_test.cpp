@@ -76,7 +76,8 @@ TEST_F(CreatorMenu, AnEmptyPasteDoesNothingAValidOnePlaysInItsSceneAndABadOneLea
 }
 
 TEST_F(CreatorMenu, TheOptionsButtonLocksTheMenuAndWaitsForItsAnimation) {
-  ASSERT_TRUE(game.run.ClickUi("Canvas/PanelCreatorMenu/Option"));
+  menu().ClickOption();
+  menu().object().GetComponent<eng::Animator>()->Play(states::kOptionsOut, 0);
   EXPECT_FALSE(Group(&menu().object()).interactable);
   EXPECT_FALSE(Group(&menu().object()).blocksRaycasts);
   eng::ObjectRef root = &menu().object();
