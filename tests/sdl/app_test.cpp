@@ -120,13 +120,19 @@ TEST(Ripplesong, WindowShowsTheStageAndWritesItsScreenshot) {
   fs::remove(shot);
 }
 
-TEST(Ripplesong, HeadlessRunsTheSameStage) {
+// A headless run keeps its preferences in memory: tools and tests never touch a player's folder.
+TEST(Ripplesong, HeadlessRunsTheSameStageAndLeavesThePlayersFolderAlone) {
   fs::path shot = TempPng("rs_headless");
-  Outcome run = Ripplesong({"--headless", "--frames", "3", "--data-dir", kDemoData.string(), "--screenshot", shot.string()});
+  const fs::path home = test::TempPath("rs_headless_home", "");
+  fs::create_directories(home);
+  Outcome run = Ripplesong({"--headless", "--frames", "3", "--data-dir", kDemoData.string(), "--screenshot", shot.string()},
+                           "XDG_DATA_HOME=" + test::Quoted(home.string()));
   ASSERT_EQ(run.exitCode, 0) << run.output;
   // The software rasteriser draws the same stage and the same title glyphs as the window.
   ExpectDemoStage(ReadPng(shot));
+  EXPECT_TRUE(fs::is_empty(home)) << "a headless run wrote into the player's data folder";
   fs::remove(shot);
+  fs::remove_all(home);
 }
 
 TEST(Ripplesong, ShippedStartSceneRenders) {
