@@ -13,7 +13,8 @@ void Refuse(const std::string& error) { eng::LogError("progress text refused: " 
 }  // namespace
 
 bool NodeT::LoadUserInfoJson(std::string_view text) {
-  eng::LogInfo("设置比本地string：" + std::string(text));
+  // The text names its account: debug level only.
+  eng::LogDebug("设置比本地string：" + std::string(text));
   std::string error;
   userProgress_ = progress::ReadProgressText(text, error);
   if (!userProgress_) Refuse(error);

@@ -24,7 +24,7 @@ void Write(LogLevel level, std::string_view text) {
   std::vector<LogListener> listeners;
   {
     std::lock_guard lock(s.mutex);
-    if (s.echo) {
+    if (s.echo && level != LogLevel::Debug) {
       const char* prefix = level == LogLevel::Error || level == LogLevel::Exception ? "error: "
                            : level == LogLevel::Warning                                 ? "warning: "
                                                                                         : "";
@@ -37,6 +37,7 @@ void Write(LogLevel level, std::string_view text) {
 
 }  // namespace
 
+void LogDebug(std::string_view text) { Write(LogLevel::Debug, text); }
 void LogInfo(std::string_view text) { Write(LogLevel::Info, text); }
 void LogWarning(std::string_view text) { Write(LogLevel::Warning, text); }
 void LogError(std::string_view text) { Write(LogLevel::Error, text); }

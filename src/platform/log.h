@@ -5,10 +5,12 @@
 
 namespace eng {
 
-// Exception marks a caught exception the game reports; it is written like an error.
-enum class LogLevel { Info, Warning, Error, Exception };
+// Exception marks a caught exception the game reports; it is written like an error. Debug lines
+// may name accounts: they reach listeners only, never stderr, and the crash agent drops them.
+enum class LogLevel { Debug, Info, Warning, Error, Exception };
 
-// Plain UTF-8 lines on stderr. Tests and the crash agent may add a listener.
+// Plain UTF-8 lines on stderr (all but debug lines). Tests and the crash agent may add a listener.
+void LogDebug(std::string_view text);
 void LogInfo(std::string_view text);
 void LogWarning(std::string_view text);
 void LogError(std::string_view text);
