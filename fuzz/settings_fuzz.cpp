@@ -1,7 +1,9 @@
-// Feeds arbitrary bytes to the settings reader. Every member that is a text, a 32-bit integer or
-// a boolean is kept with its value; every other member, and a text that is no JSON object, is
-// refused with exactly one printable log line. A kept setting then takes its own value back as a
-// command-line override, and takes the raw input as an override or refuses it without a change.
+// Feeds arbitrary bytes to the settings reader. Every refusal is one printable log line. For a
+// JSON object with distinct member names and no member nested too deep, every member that is a
+// text, a 32-bit integer or a boolean is kept with its value and every other member is left out
+// alone with one line. A kept setting then takes its own value back as a command-line override,
+// and takes the raw input as an override or refuses it without a change.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
@@ -10,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/json/json.h"
 #include "platform/log.h"
 #include "platform/storage/settings.h"
 #include "support/fuzz_check.h"
@@ -77,6 +80,49 @@ void CheckKept(eng::Settings& settings, const std::string& key, const nlohmann::
   fuzz::Require(Logged().size() == (taken ? 0u : 1u));
 }
 
+// The top-level member names in order and the deepest nesting inside any member, read without
+// building a document, so no nesting depth can overflow the check itself.
+class TopLevelShape : public nlohmann::json_sax<nlohmann::ordered_json> {
+ public:
+  std::vector<std::string> names;
+  int deepestMember = 0;
+
+  bool null() override { return true; }
+  bool boolean(bool) override { return true; }
+  bool number_integer(number_integer_t) override { return true; }
+  bool number_unsigned(number_unsigned_t) override { return true; }
+  bool number_float(number_float_t, const string_t&) override { return true; }
+  bool string(string_t&) override { return true; }
+  bool binary(binary_t&) override { return true; }
+  bool start_object(std::size_t) override { return Open(); }
+  bool start_array(std::size_t) override { return Open(); }
+  bool end_object() override { return Close(); }
+  bool end_array() override { return Close(); }
+  bool key(string_t& name) override {
+    if (depth_ == 1) names.push_back(name);
+    return true;
+  }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
+
+ private:
+  bool Open() {
+    ++depth_;
+    if (depth_ > 1 && depth_ - 1 > deepestMember) deepestMember = depth_ - 1;
+    return true;
+  }
+  bool Close() {
+    --depth_;
+    return true;
+  }
+  int depth_ = 0;
+};
+
+bool HasDistinctNames(const std::vector<std::string>& names) {
+  std::vector<std::string> sorted = names;
+  std::sort(sorted.begin(), sorted.end());
+  return std::adjacent_find(sorted.begin(), sorted.end()) == sorted.end();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -92,13 +138,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::vector<std::string> lines = Logged();
   for (const std::string& line : lines) fuzz::Require(fuzz::IsOneLogLine(line));
 
-  // A raw NUL byte is no JSON anywhere: such a text gives empty settings with one line.
-  if (bytes.find('\0') != std::string_view::npos) {
-    fuzz::Require(lines.size() == 1);
-    return 0;
-  }
-  const auto document = nlohmann::ordered_json::parse(bytes.begin(), bytes.end(), nullptr, false);
-  if (document.is_discarded() || !document.is_object()) {
+  // The library would read past a raw NUL byte, which is no JSON anywhere.
+  if (bytes.find('\0') != std::string_view::npos) return 0;
+  TopLevelShape shape;
+  const bool wellFormed = nlohmann::ordered_json::sax_parse(bytes.begin(), bytes.end(), &shape);
+  if (!wellFormed || !HasDistinctNames(shape.names) || shape.deepestMember >= eng::kMaxJsonDepth) return 0;
+  const auto document = nlohmann::ordered_json::parse(bytes.begin(), bytes.end());
+  if (!document.is_object()) {
     fuzz::Require(lines.size() == 1);
     return 0;
   }

@@ -7,6 +7,10 @@
 
 #include "app/replay.h"
 
+namespace eng {
+class Settings;
+}
+
 namespace app {
 
 struct AppOptions {
@@ -20,6 +24,7 @@ struct AppOptions {
   std::string language;             // a locale name such as zh_CN, zh_TW, en, ja
   std::string dataDir;
   bool windowed = false;
+  bool verbose = false;             // show the game's debug lines
   std::vector<std::pair<std::string, std::string>> settings;  // --set key=value, in order
 };
 
@@ -28,5 +33,10 @@ struct AppOptions {
 using ParsedCommandLine = std::variant<AppOptions, int>;
 
 ParsedCommandLine ParseCommandLine(int argc, const char* const* argv);
+
+// Puts the `--set` values over the settings, in order. A key that settings.json does not have,
+// or a value that does not fit its type, is refused with one line: false, and the run ends
+// with the bad-command-line code.
+bool ApplySettingOverrides(const AppOptions& options, eng::Settings& settings);
 
 }  // namespace app

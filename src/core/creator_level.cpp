@@ -6,26 +6,23 @@ namespace game {
 
 namespace {
 
-void ReadEntry(eng::StrictReader& reader, const eng::JsonView& entry, std::vector<CreatorNode>& out) {
+void ReadEntry(eng::StrictReader& reader, const eng::JsonView& entry, CreatorLevel& out) {
   CreatorNode node;
   int movable = 0;
-  std::string ty;
   if (!reader.Int(entry, "m", movable)) return;
   node.movable = movable == 1;
   reader.TextNumber(entry, node.movable ? "canMoveRightX" : "x", node.x);
   reader.TextNumber(entry, node.movable ? "canMoveRightY" : "y", node.y);
-  if (!reader.String(entry, "ty", ty)) return;
-  const auto kind = KindFromLevelType(ty);
+  const auto kind = ReadKindAndLayers(reader, entry, out.leftOut);
   if (!kind) return;
-  node.kind = *kind;
-  if (!reader.Int(entry, "tm", node.useLayers)) return;
-  if (node.useLayers < 0 || node.useLayers > 3) return;
+  node.kind = kind->kind;
+  node.useLayers = kind->useLayers;
   if (node.kind == NodeKind::Sound) reader.String(entry, "a", node.note);
   if (node.movable) {
     reader.TextNumber(entry, "x", node.ghostX);
     reader.TextNumber(entry, "y", node.ghostY);
   }
-  out.push_back(std::move(node));
+  out.nodes.push_back(std::move(node));
 }
 
 }  // namespace
@@ -33,6 +30,7 @@ void ReadEntry(eng::StrictReader& reader, const eng::JsonView& entry, std::vecto
 std::optional<CreatorLevel> ReadCreatorLevel(const LevelEnvelope& level, std::string& error) {
   const eng::Json document = {{"lights", level.lights}, {"answer", level.answer}};
   eng::StrictReader reader;
+  if (level.place) reader.SetLocator(level.place);
   CreatorLevel out;
   const eng::JsonView root = reader.Root(document);
   const eng::JsonView answer = reader.Object(root, "answer");
@@ -47,7 +45,7 @@ std::optional<CreatorLevel> ReadCreatorLevel(const LevelEnvelope& level, std::st
   }
   const eng::JsonView lights = reader.Object(root, "lights");
   for (std::size_t i = 0; i < lights.Size() && reader.Ok(); ++i)
-    ReadEntry(reader, reader.Object(reader.At(lights, i)), out.nodes);
+    ReadEntry(reader, reader.Object(reader.At(lights, i)), out);
   if (!reader.Ok()) {
     error = reader.Error();
     return std::nullopt;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/level_envelope.h"
+#include "core/level_left_out.h"
 #include "core/node_kind.h"
 
 namespace game {
@@ -24,6 +25,7 @@ struct CreatorLevel {
   bool hasLumo = false;
   float answerX = 0, answerY = 0;  // read by name, only with "hasLumo" 1
   std::vector<CreatorNode> nodes;
+  LeftOutEntries leftOut;  // entries of an unknown kind or layer count
 };
 
 // Reads every key the creator builder needs, with strict types, before anything is built.

@@ -12,6 +12,7 @@
 #include "platform/object.h"
 #include "platform/targets.h"
 #include "platform/world.h"
+#include "platform/storage/text_safety.h"
 #include "ui/panel_game.h"
 
 namespace game {
@@ -85,7 +86,7 @@ void ExtendCanMove::HideFingers() {
 
 void ExtendCanMove::OnTriggerEnter(const eng::Contact& contact) {
   if (!contact.other->CompareTag(tags::kAnchor)) return;
-  eng::LogInfo("this is canmove" + contact.other->name());
+  eng::LogDebug("this is canmove" + eng::PrintableForLog(contact.other->name()));
   auto* anchor = contact.other->GetComponent<Anchor>();
   if (anchor && anchor->boundNode) triggle = contact.other;
 }

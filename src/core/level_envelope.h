@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/json/json.h"
+#include "platform/json/strict_reader.h"
 
 namespace game {
 
@@ -11,6 +12,9 @@ namespace game {
 struct LevelEnvelope {
   eng::Json lights = eng::Json::object();
   eng::Json answer = eng::Json::object();
+  // Where a path of the level ("lights[2].x") was written in its text; empty for a level that
+  // comes from no text.
+  eng::StrictReader::Locator place;
 };
 
 // A single-level text: {"stage1": {"lights": {...}, "answer": {...}}}.

@@ -61,7 +61,7 @@ void ManagerGame::InitOrin() {
     eng::LogError(std::string("service client unavailable, playing offline: ") + e.what());
     isOrinInit = false;
   }
-  eng::LogInfo(std::string("Orin初始化bool：") + (isOrinInit ? "True" : "False"));
+  eng::LogDebug(std::string("Orin初始化bool：") + (isOrinInit ? "True" : "False"));
   Tavi::QuiloAgent::InitWithAppId(eng::GameSettings().GetString(account::kQuiloAppIdSetting, ""));
   Tavi::QuiloAgent::EnableExceptionHandler();
 }
@@ -92,7 +92,7 @@ void ManagerGame::TAVILogin(Tavi::ePlatform platform) {
 }
 
 void ManagerGame::Logout() {
-  eng::LogInfo("Click登出");
+  eng::LogDebug("Click登出");
   account::Try("SDK logout", [] { Tavi::VuPlatform::Instance().VuLogout(); });
   if (orinService) account::Try("service sign-out", [this] { orinService->SignOut(); });
   m_state = Orin::SigningState::SignedOut;

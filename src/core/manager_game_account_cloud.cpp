@@ -15,11 +15,15 @@
 #include "core/progress_writer.h"
 #include "platform/log.h"
 #include "platform/services.h"
+#include "platform/storage/text_safety.h"
 #include "service_client/profile_service.h"
 
 namespace game {
 
 namespace {
+
+// Progress texts in debug lines: enough to tell two saves apart.
+constexpr std::size_t kLoggedSaveBytes = 2000;
 
 std::optional<progress::ProgressText> ReadChecked(const std::string& text, const progress::StageLists& lists,
                                                   std::string& error) {
@@ -32,22 +36,22 @@ std::optional<progress::ProgressText> ReadChecked(const std::string& text, const
 
 void ManagerGame::Download() {
   if (m_state != Orin::SigningState::SigningIn && m_state != Orin::SigningState::SignedIn) {
-    eng::LogInfo("目前不处于登陆状态");
+    eng::LogDebug("目前不处于登陆状态");
     return;
   }
   if (!profileService) return;
   std::int64_t id = 0;
   if (!account::Try("cloud load", [&] { id = profileService->LoadRemoteData(); })) return;
   download_ = CloudRequest{id, openId};
-  eng::LogInfo("开始下载" + std::to_string(id));
+  eng::LogDebug("开始下载" + std::to_string(id));
 }
 
 void ManagerGame::Upload(const std::string& text) {
-  eng::LogInfo("开始上传" + std::to_string(static_cast<int>(m_state)));
+  eng::LogDebug("开始上传" + std::to_string(static_cast<int>(m_state)));
   // Until the cloud confirms it, the device holds work of its account that exists nowhere else.
   eng::Prefs().SetInt(account::kLocalUnsent, 1);
   if (!isOnline || reconciledOpenId_.empty() || reconciledOpenId_ != openId) {
-    eng::LogInfo("cloud save not sent: the account has not reconciled since it signed in; the progress stays on the device");
+    eng::LogDebug("cloud save not sent: the account has not reconciled since it signed in; the progress stays on the device");
     return;
   }
   if (!profileService) return;
@@ -62,14 +66,14 @@ void ManagerGame::OnGameCloudFlush(const Orin::FlushDataResponseInfo& response) 
   // Decoding always makes the result.
   const Orin::OrinResult& result = response.Result.value();
   if (result.IsSuccess()) {
-    eng::LogInfo("上传成功-AsyncId" + std::to_string(response.AsyncId) + "-/-R:" + result.ToString());
+    eng::LogDebug("上传成功-AsyncId" + std::to_string(response.AsyncId) + "-/-R:" + eng::PrintableForLog(result.ToString()));
     eng::Preferences& prefs = eng::Prefs();
     // Only the last upload of the account the device holds leaves nothing unsent.
     if (upload_ && upload_->asyncId == response.AsyncId && upload_->openId == prefs.GetString(progress::kLocalOpenId))
       prefs.DeleteKey(account::kLocalUnsent);
     return;
   }
-  eng::LogInfo("上传失败" + result.ToString());
+  eng::LogDebug("上传失败" + eng::PrintableForLog(result.ToString()));
   const bool lostConnection =
       m_state == Orin::SigningState::NetworkException || m_state == Orin::SigningState::Error;
   if (result.ErrorCode == Orin::OrinErrorCode::NeedSignIn && isOnline && lostConnection) {
@@ -87,7 +91,7 @@ void ManagerGame::OnGameCloudLoad(const Orin::LoadDataResponseInfo& response) {
   download_.reset();
   const Orin::OrinResult& result = response.Result.value();
   if (!result.IsSuccess()) {
-    eng::LogInfo("下载失败" + result.ToString());
+    eng::LogDebug("下载失败" + eng::PrintableForLog(result.ToString()));
     if (result.ErrorCode == Orin::OrinErrorCode::LoadNoData) {
       ReconcileWithoutCloudSave();
     } else {
@@ -98,10 +102,10 @@ void ManagerGame::OnGameCloudLoad(const Orin::LoadDataResponseInfo& response) {
     return;
   }
   const std::string data = response.Data.value_or(std::string());
-  eng::LogDebug(openId + "-下载成功-AsyncID:" + std::to_string(response.AsyncId) + "-/-Data" + data);
+  eng::LogDebug(openId + "-下载成功-AsyncID:" + std::to_string(response.AsyncId) + "-/-Data" + eng::PrintableForLog(data, kLoggedSaveBytes));
   downLoadStr = data;
   isDownLoad = true;
-  eng::LogInfo("下载成功后的isDownLoad" + std::string(isDownLoad ? "True" : "False"));
+  eng::LogDebug("下载成功后的isDownLoad" + std::string(isDownLoad ? "True" : "False"));
   CheckDataStart(downLoadStr);
 }
 
@@ -170,9 +174,9 @@ void ManagerGame::LoadUserInfo(const std::string& text) {
 
 void ManagerGame::AskSaveChoice(std::optional<std::string> cloudText) {
   saveChoice_ = SaveChoice{openId, std::move(cloudText)};
-  eng::LogDebug("线上：" + saveChoice_->cloudText.value_or(std::string()));
-  eng::LogDebug("线下：" + progress::WriteProgressText(eng::Prefs(), StageLists(), openId));
-  eng::LogInfo("the cloud save and the device's progress differ: the player chooses");
+  eng::LogDebug("线上：" + eng::PrintableForLog(saveChoice_->cloudText.value_or(std::string()), kLoggedSaveBytes));
+  eng::LogDebug("线下：" + eng::PrintableForLog(progress::WriteProgressText(eng::Prefs(), StageLists(), openId), kLoggedSaveBytes));
+  eng::LogDebug("the cloud save and the device's progress differ: the player chooses");
   OfferSaveChoice();
 }
 

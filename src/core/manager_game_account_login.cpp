@@ -20,7 +20,7 @@ constexpr double kCancelTipDelay = 0.3;
 
 void ManagerGame::OnTaviLoginResult(const Tavi::LoginRet& ret) {
   if (OnTitle()) GiveTitleInputBack();
-  eng::LogInfo("Login结果:" + std::to_string(ret.flag));
+  eng::LogDebug("Login结果:" + std::to_string(ret.flag));
   using F = Tavi::eFlag;
   switch (ret.flag) {
     case F::eFlag_Succ:
@@ -33,7 +33,7 @@ void ManagerGame::OnTaviLoginResult(const Tavi::LoginRet& ret) {
     case F::eFlag_Local_Invalid:
     case F::eFlag_Error:
       if (ret.flag == F::eFlag_Local_Invalid) {
-        eng::LogInfo("AutoLogin失败==");
+        eng::LogDebug("AutoLogin失败==");
         bAutoLogin = false;
       }
       isOnline = false;
@@ -43,21 +43,21 @@ void ManagerGame::OnTaviLoginResult(const Tavi::LoginRet& ret) {
       return;
     case F::eFlag_Yx_NotInstall:
       // No app: the QR-code login instead, whose answer is a login event of its own.
-      eng::LogInfo("Login失败==未安装塔洛");
+      eng::LogDebug("Login失败==未安装塔洛");
       account::Try("QR-code login", [] { Tavi::VuPlatform::Instance().VuQrCodeLogin(Tavi::ePlatform::ePlatform_Tallo); });
       return;
     case F::eFlag_Kesto_UserCancel: return FailLogin(true);
     case F::eFlag_Yx_UserCancel:
-      eng::LogInfo("Login失败==取消授权");
+      eng::LogDebug("Login失败==取消授权");
       return FailLogin(true);
     case F::eFlag_Kesto_NotInstall:
-      eng::LogInfo("Login失败==未安装Kesto");
+      eng::LogDebug("Login失败==未安装Kesto");
       account::ShowTipsPopup(account::Say(account::kInstallKesto));
       return FailLogin(false);
-    case F::eFlag_Kesto_LoginFail: eng::LogInfo("Login失败==Kesto登录失败"); return FailLogin(false);
-    case F::eFlag_Yx_NotSupportApi: eng::LogInfo("Login失败==塔洛版本不支持"); return FailLogin(false);
-    case F::eFlag_Yx_LoginFail: eng::LogInfo("Login失败==塔洛登陆失败"); return FailLogin(false);
-    default: eng::LogInfo("Login失败=="); return FailLogin(false);
+    case F::eFlag_Kesto_LoginFail: eng::LogDebug("Login失败==Kesto登录失败"); return FailLogin(false);
+    case F::eFlag_Yx_NotSupportApi: eng::LogDebug("Login失败==塔洛版本不支持"); return FailLogin(false);
+    case F::eFlag_Yx_LoginFail: eng::LogDebug("Login失败==塔洛登陆失败"); return FailLogin(false);
+    default: eng::LogDebug("Login失败=="); return FailLogin(false);
   }
 }
 
@@ -104,15 +104,15 @@ void ManagerGame::TAVIToOrinSignIn(const std::string& appId, Orin::ChannelType c
 }
 
 void ManagerGame::OnTaviWakeup(const Tavi::WakeupRet& ret) {
-  eng::LogInfo("Login结果2:" + std::to_string(ret.flag));
+  eng::LogDebug("Login结果2:" + std::to_string(ret.flag));
   using F = Tavi::eFlag;
   const auto logout = [] { account::Try("SDK logout", [] { Tavi::VuPlatform::Instance().VuLogout(); }); };
   switch (ret.flag) {
     case F::eFlag_Succ:
     case F::eFlag_AccountRefresh:
-      if (ret.platform == Tavi::eWakeupPlatform_KestoHall) eng::LogInfo("游戏逻辑的大厅登录成功");
-      if (ret.platform == Tavi::eWakeupPlatform_Kesto) eng::LogInfo("游戏逻辑的Kesto登录成功");
-      if (ret.platform == Tavi::eWakeupPlatform_Tallo) eng::LogInfo("游戏逻辑的塔洛登录成功");
+      if (ret.platform == Tavi::eWakeupPlatform_KestoHall) eng::LogDebug("游戏逻辑的大厅登录成功");
+      if (ret.platform == Tavi::eWakeupPlatform_Kesto) eng::LogDebug("游戏逻辑的Kesto登录成功");
+      if (ret.platform == Tavi::eWakeupPlatform_Tallo) eng::LogDebug("游戏逻辑的塔洛登录成功");
       return;
     case F::eFlag_NeedLogin:
     case F::eFlag_UrlLogin:
@@ -120,7 +120,7 @@ void ManagerGame::OnTaviWakeup(const Tavi::WakeupRet& ret) {
       if (ret.platform == Tavi::eWakeupPlatform_Kesto) TAVILogin(Tavi::ePlatform::ePlatform_Kesto);
       if (ret.platform == Tavi::eWakeupPlatform_Tallo) TAVILogin(Tavi::ePlatform::ePlatform_Tallo);
       return;
-    case F::eFlag_NeedSelectAccount: eng::LogInfo("diff account"); return;
+    case F::eFlag_NeedSelectAccount: eng::LogDebug("diff account"); return;
     default: logout(); return;
   }
 }

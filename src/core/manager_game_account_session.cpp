@@ -7,6 +7,7 @@
 #include "core/manager_game.h"
 #include "platform/log.h"
 #include "platform/services.h"
+#include "platform/storage/text_safety.h"
 #include "service_client/extend_service.h"
 
 namespace game {
@@ -20,7 +21,7 @@ std::string StateName(Orin::SigningState state) { return Orin::CodeText(state); 
 }  // namespace
 
 void ManagerGame::OnGameSignIn(const Orin::OrinResult& result) {
-  eng::LogInfo("回调执行了" + result.ToString());
+  eng::LogDebug("回调执行了" + eng::PrintableForLog(result.ToString()));
   try {
     if (OnTitle()) GiveTitleInputBack();
     SignInTitle* title = OnTitle() ? account::LiveTitle() : nullptr;
@@ -43,7 +44,7 @@ void ManagerGame::OnGameSignIn(const Orin::OrinResult& result) {
       if (extendService) {
         const Orin::OrinResult read = extendService->GetRecord(accountInfo);
         if (!read.IsSuccess()) {
-          eng::LogWarning("the account record could not be read: " + read.ToString());
+          eng::LogWarning("the account record could not be read: " + eng::PrintableForLog(read.ToString()));
           accountInfo = Orin::OrinAccountInfo{};
         }
       }
@@ -66,7 +67,7 @@ void ManagerGame::OnGameSignIn(const Orin::OrinResult& result) {
       if (SignInTitle* live = account::LiveTitle()) live->LoginChange();
       return;
     }
-    eng::LogInfo("Login失败==");
+    eng::LogDebug("Login失败==");
     isOnline = false;
     loginChannel = Orin::ChannelType::Empty;
     switch (result.ErrorCode) {
@@ -110,22 +111,22 @@ void ManagerGame::OnGameSignIn(const Orin::OrinResult& result) {
 
 void ManagerGame::OnGameSignOut(const Orin::OrinResult& result) {
   if (!result.IsSuccess()) {
-    eng::LogInfo("登出失败==" + result.ToString());
+    eng::LogDebug("登出失败==" + eng::PrintableForLog(result.ToString()));
     return;
   }
-  eng::LogInfo("登出成功==" + StateName(m_state));
+  eng::LogDebug("登出成功==" + StateName(m_state));
   if (m_state == Orin::SigningState::SignedIn) m_state = Orin::SigningState::SignedOut;
   accountInfo = Orin::OrinAccountInfo{};
   isOnline = false;
   alreadySignIn = false;
   EndAccountSession();
   if (SignInTitle* title = OnTitle() ? account::LiveTitle() : nullptr) title->LoginChange();
-  eng::LogInfo("再次确认登陆状态" + StateName(m_state));
+  eng::LogDebug("再次确认登陆状态" + StateName(m_state));
 }
 
 void ManagerGame::OnGameStateChange(Orin::SigningState state, const Orin::OrinResult& result) {
   m_state = state;
-  eng::LogInfo("登陆状态处理+" + result.ToString());
+  eng::LogDebug("登陆状态处理+" + eng::PrintableForLog(result.ToString()));
   if (result.ErrorCode != Orin::OrinErrorCode::PeerCloseConnection &&
       result.ErrorCode != Orin::OrinErrorCode::PeerStopSession)
     return;
@@ -143,13 +144,13 @@ void ManagerGame::OnGameStateChange(Orin::SigningState state, const Orin::OrinRe
 
 void ManagerGame::OnCheckRealName(const Orin::RealNameResponse& response) {
   if (!response.Result.IsSuccess()) {
-    eng::LogInfo("实名制回调失败" + response.Result.ToString());
+    eng::LogDebug("实名制回调失败" + eng::PrintableForLog(response.Result.ToString()));
     needToTipsLogin = false;
     Logout();
     return;
   }
-  eng::LogInfo("是否已实名:" + std::to_string(response.RealFlag));
-  eng::LogInfo("是否需要弹窗:" + std::to_string(response.PopFlag));
+  eng::LogDebug("是否已实名:" + std::to_string(response.RealFlag));
+  eng::LogDebug("是否需要弹窗:" + std::to_string(response.PopFlag));
 }
 
 }  // namespace game

@@ -81,7 +81,7 @@ void ManagerGame::Step() {
     if (judgeTimer > judgeTime && (stage == GameStage::END || stage == GameStage::START) && gameIsWin) isJudge = false;
   }
   if (m_state == Orin::SigningState::NetworkException && isOnline && needToTipsError && isFirExp) {
-    eng::LogInfo("执行自动登陆1:NetworkException");
+    eng::LogDebug("执行自动登陆1:NetworkException");
     isFirExp = false;
   }
 }
@@ -113,7 +113,7 @@ void ManagerGame::PlaceRipple(eng::Vec3 w) {
   registry->ChangeCollider();
   std::ostringstream line;
   line << "player put(" << w.x << ", " << w.y << ", " << w.z << ")";
-  eng::LogInfo(line.str());
+  eng::LogDebug(line.str());
   for (const eng::ObjectRef& arrow : registry->allFinger) {
     if (!arrow) continue;
     auto* animator = arrow->GetComponent<eng::Animator>();

@@ -69,7 +69,7 @@ void ManagerGame::SubscribeShareResultOnce() {
 }
 
 void ManagerGame::ShareImage(const std::string& type) {
-  eng::LogInfo("分享" + Orin::CodeText(m_state));
+  eng::LogDebug("分享" + Orin::CodeText(m_state));
   needToTipsError = false;
   const auto* target = std::find_if(std::begin(kPictureTargets), std::end(kPictureTargets),
                                     [&type](const PictureTarget& t) { return t.type == type; });

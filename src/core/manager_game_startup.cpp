@@ -61,7 +61,7 @@ void ManagerGame::MeasureScreen() {
   height = static_cast<float>(eng::Screen().height);
   std::ostringstream line;
   line << width << " " << height << " " << width / height;
-  eng::LogInfo(line.str());
+  eng::LogDebug(line.str());
   isIPhoneX = eng::Screen().width == 2436 && eng::Screen().height == 1125;
   isPad = width / height < 1.5f;
   if (eng::Camera* camera = eng::Camera::Main()) {

@@ -69,7 +69,7 @@ void ManagerGame::JudgeCheckNodeTime() {
   const Verdict verdict = JudgeAttempt(RecordsOf(*registry), registry->nodePlayCount, registry->SceneDegree);
   nodeRightCount = verdict.rightCount;
   sceneNodeNumRight = verdict.orderRight;
-  if (verdict.countsMatched) eng::LogInfo(VerdictLogLine(verdict, registry->nodePlayCount));
+  if (verdict.countsMatched) eng::LogDebug(VerdictLogLine(verdict, registry->nodePlayCount));
   gameIsWin = verdict.won;
 }
 

@@ -19,6 +19,7 @@
 #include "platform/object.h"
 #include "platform/services.h"
 #include "platform/world.h"
+#include "platform/storage/text_safety.h"
 
 namespace game {
 
@@ -26,6 +27,10 @@ namespace {
 
 void Refuse(std::string_view what, const std::string& error) {
   eng::LogError("level text refused (" + std::string(what) + "): " + error);
+}
+
+void ReportLeftOut(std::string_view what, const LeftOutEntries& leftOut) {
+  if (const std::string line = leftOut.Line(what); !line.empty()) eng::LogWarning(line);
 }
 
 std::optional<std::string> ChallengeResource() {
@@ -50,10 +55,12 @@ NodeT* LevelLoader() {
 bool NodeT::LoadSceneJson(std::string_view text) {
   LevelEnvelope level;
   std::string error;
-  if (!ReadSingleLevel(text, level, error) || !ReadPlayLevel(level, error)) {
+  const auto play = ReadSingleLevel(text, level, error) ? ReadPlayLevel(level, error) : std::nullopt;
+  if (!play) {
     Refuse("play", error);
     return false;
   }
+  ReportLeftOut("text (play)", play->leftOut);
   sceneNodes = std::move(level.lights);
   sceneAnswer = std::move(level.answer);
   return true;
@@ -62,10 +69,12 @@ bool NodeT::LoadSceneJson(std::string_view text) {
 bool NodeT::LoadCreatorJson(std::string_view text) {
   LevelEnvelope level;
   std::string error;
-  if (!ReadSingleLevel(text, level, error) || !ReadCreatorLevel(level, error)) {
+  const auto creator = ReadSingleLevel(text, level, error) ? ReadCreatorLevel(level, error) : std::nullopt;
+  if (!creator) {
     Refuse("creator", error);
     return false;
   }
+  ReportLeftOut("text (creator)", creator->leftOut);
   sceneNodes = std::move(level.lights);
   sceneAnswer = std::move(level.answer);
   return true;
@@ -76,10 +85,12 @@ bool NodeT::LoadOfficialSceneJson(const std::string& key) {
   if (!resource) return false;
   LevelEnvelope level;
   std::string error;
-  if (!ReadChallengeLevel(*resource, key, level, error) || !ReadPlayLevel(level, error)) {
+  const auto play = ReadChallengeLevel(*resource, key, level, error) ? ReadPlayLevel(level, error) : std::nullopt;
+  if (!play) {
     Refuse(key, error);
     return false;
   }
+  ReportLeftOut(key, play->leftOut);
   sceneNodes = std::move(level.lights);
   sceneAnswer = std::move(level.answer);
   return true;
@@ -113,7 +124,7 @@ eng::GameObject* NodeT::CreateNode(NodeKind kind, int useLayers, float x, float 
 
 void NodeT::CreatSceneNode() {
   std::string error;
-  const auto level = ReadPlayLevel(LevelEnvelope{sceneNodes, sceneAnswer}, error);
+  const auto level = ReadPlayLevel(LevelEnvelope{sceneNodes, sceneAnswer, {}}, error);
   if (!level) return Refuse("play", error);
   const eng::Vec3 answer{level->answerX, level->answerY, 0};
   ManagerGame* manager = ManagerGame::Instance();
@@ -143,7 +154,7 @@ void NodeT::CreatCreatorNode() {
   PanelCreator* board = PanelCreator::Instance();
   if (!board) return eng::LogError("a level can be rebuilt only onto an open creator board");
   std::string error;
-  const auto level = ReadCreatorLevel(LevelEnvelope{sceneNodes, sceneAnswer}, error);
+  const auto level = ReadCreatorLevel(LevelEnvelope{sceneNodes, sceneAnswer, {}}, error);
   if (!level) return Refuse("creator", error);
   board->SetDegree(level->degree);
   board->SetSceneName(level->sceneName);
@@ -173,7 +184,7 @@ void NodeT::addAudio(const std::string& noteName, eng::GameObject& node) {
   if (descriptor && descriptor->useTime == 0) return SetNoteClip(node, clip);
   eng::GameObject* first = node.Find(paths::kNodeNo1);
   if (!first) return;
-  eng::LogInfo(node.name() + "输入音乐呢" + NoteClipName(*first));
+  eng::LogDebug(eng::PrintableForLog(node.name()) + "输入音乐呢" + eng::PrintableForLog(NoteClipName(*first)));
   SetNoteClip(*first, clip);
 }
 

@@ -3,18 +3,21 @@
 #include "core/progress_restore.h"
 #include "platform/log.h"
 #include "platform/services.h"
+#include "platform/storage/text_safety.h"
 
 namespace game {
 
 namespace {
+
+// A progress text is logged for diagnosis as far as this.
+constexpr std::size_t kMaxLoggedText = 2000;
 
 void Refuse(const std::string& error) { eng::LogError("progress text refused: " + error); }
 
 }  // namespace
 
 bool NodeT::LoadUserInfoJson(std::string_view text) {
-  // The text names its account: debug level only.
-  eng::LogDebug("设置比本地string：" + std::string(text));
+  eng::LogDebug("设置比本地string：" + eng::PrintableForLog(text, kMaxLoggedText));
   std::string error;
   userProgress_ = progress::ReadProgressText(text, error);
   if (!userProgress_) Refuse(error);
@@ -22,7 +25,7 @@ bool NodeT::LoadUserInfoJson(std::string_view text) {
 }
 
 void NodeT::SetLoadUserInfo() {
-  eng::LogInfo("设置本地信息");
+  eng::LogDebug("设置本地信息");
   ManagerGame* manager = ManagerGame::Instance();
   if (!manager) return eng::LogError("a progress text can be restored only while the game manager runs");
   if (!userProgress_) return eng::LogError("no progress text was taken to restore");
@@ -32,7 +35,7 @@ void NodeT::SetLoadUserInfo() {
   if (!progress::FitsStageLists(*userProgress_, lists, error)) return Refuse(error);
   eng::Preferences& prefs = eng::Prefs();
   if (prefs.GetString(progress::kLocalOpenId) != userProgress_->openId || needToClear) {
-    eng::LogInfo("本地Id与线上存档不同");
+    eng::LogDebug("本地Id与线上存档不同");
     ResetOtherProgressKeys();
   }
   progress::ApplyProgressText(prefs, lists, *userProgress_);

@@ -53,7 +53,7 @@ bool NodeWave::HasLeftView() const {
   eng::Camera* camera = eng::Camera::Main();
   if (!camera) return false;
   const float d = eng::Distance(object().position(), camera->object().position());
-  const float w = camera->orthographicSize * camera->Aspect();
+  const float w = camera->HalfWidth();
   return 0.5f * scaleCurrent > d + w;
 }
 
@@ -96,7 +96,7 @@ void NodeWave::OnTouchNode(eng::GameObject& node) {
     if (!target->layered) {
       std::ostringstream line;
       line << "偏差：" << 0.2 << "--比较--1:" << eng::FormatTextNumber(current) << "--2:" << eng::FormatTextNumber(previous);
-      eng::LogInfo(line.str());
+      eng::LogDebug(line.str());
     }
     if (sameBeat) registry->sceneNodeNum -= 1;
   }

@@ -17,6 +17,7 @@
 #include "platform/log.h"
 #include "platform/object.h"
 #include "platform/world.h"
+#include "platform/storage/text_safety.h"
 
 namespace game {
 
@@ -59,7 +60,7 @@ void NodeWeaver::OnRippleHit(eng::GameObject& ripple) {
   if (object().GetComponent<AddPath>()) Emit();
   SceneSeting* registry = SceneSeting::Instance();
   if (manager->RTime == 0 && !(registry && registry->hasMuffler)) {
-    eng::LogInfo("这就对了嘛---2");
+    eng::LogDebug("这就对了嘛---2");
     manager->LastWeaverW = newNodeWave;
     manager->NodeDistance(object().position());
   }
@@ -106,9 +107,9 @@ void NodeWeaver::checkHaveUT() {
   for (const eng::Handle<NodeWeaver>& other : otherUTNode) {
     if (!other) continue;
     std::ostringstream line;
-    line << "123进来了---" << other->object().name() << "隔开---" << BoolText(other->useTimeIsUse) << "--ge--"
+    line << "123进来了---" << eng::PrintableForLog(other->object().name()) << "隔开---" << BoolText(other->useTimeIsUse) << "--ge--"
          << BoolText(isoklast);
-    eng::LogInfo(line.str());
+    eng::LogDebug(line.str());
     if (!other->useTimeIsUse) isoklast = false;
   }
   if (isoklast && !wuxianW) {
@@ -135,7 +136,7 @@ eng::Routine NodeWeaver::a() {
     if (manager->RTime != 0) te = false;
   }
   if (ripples.empty() || !te) co_return;
-  eng::LogInfo("得左----6" + object().name());
+  eng::LogDebug("得左----6" + eng::PrintableForLog(object().name()));
   manager->NodeDistance(object().position());
 }
 

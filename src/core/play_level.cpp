@@ -6,17 +6,14 @@ namespace game {
 
 namespace {
 
-void ReadEntry(eng::StrictReader& reader, const eng::JsonView& entry, std::vector<PlayNode>& out) {
+void ReadEntry(eng::StrictReader& reader, const eng::JsonView& entry, PlayLevel& out) {
   PlayNode node;
-  std::string ty;
   reader.TextNumber(entry, "x", node.x);
   reader.TextNumber(entry, "y", node.y);
-  if (!reader.String(entry, "ty", ty)) return;
-  const auto kind = KindFromLevelType(ty);
+  const auto kind = ReadKindAndLayers(reader, entry, out.leftOut);
   if (!kind) return;
-  node.kind = *kind;
-  if (!reader.Int(entry, "tm", node.useLayers)) return;
-  if (node.useLayers < 0 || node.useLayers > 3) return;
+  node.kind = kind->kind;
+  node.useLayers = kind->useLayers;
   int movable = 0;
   reader.Int(entry, "m", movable);
   node.movable = movable == 1;
@@ -25,7 +22,7 @@ void ReadEntry(eng::StrictReader& reader, const eng::JsonView& entry, std::vecto
     reader.TextNumbers(entry, "rightTimes", node.rightTimes);
     reader.Ints(entry, "rightNum", node.rightNum);
   }
-  out.push_back(std::move(node));
+  out.nodes.push_back(std::move(node));
 }
 
 }  // namespace
@@ -40,6 +37,7 @@ std::optional<PlayLevel> ReadPlayLevel(const LevelEnvelope& level, std::string& 
   // One document, so that errors name their place ("lights[2].tm").
   const eng::Json document = {{"lights", level.lights}, {"answer", level.answer}};
   eng::StrictReader reader;
+  if (level.place) reader.SetLocator(level.place);
   PlayLevel out;
   const eng::JsonView root = reader.Root(document);
   const eng::JsonView answer = reader.Object(root, "answer");
@@ -48,7 +46,7 @@ std::optional<PlayLevel> ReadPlayLevel(const LevelEnvelope& level, std::string& 
   reader.Int(answer, "Degree", out.degree);
   const eng::JsonView lights = reader.Object(root, "lights");
   for (std::size_t i = 0; i < lights.Size() && reader.Ok(); ++i)
-    ReadEntry(reader, reader.Object(reader.At(lights, i)), out.nodes);
+    ReadEntry(reader, reader.Object(reader.At(lights, i)), out);
   if (!reader.Ok()) {
     error = reader.Error();
     return std::nullopt;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/level_envelope.h"
+#include "core/level_left_out.h"
 #include "core/node_kind.h"
 
 namespace game {
@@ -22,7 +23,8 @@ struct PlayNode {
 struct PlayLevel {
   float answerX = 0, answerY = 0;
   int degree = 1;
-  std::vector<PlayNode> nodes;  // entries of an unknown kind or layer count are left out
+  std::vector<PlayNode> nodes;
+  LeftOutEntries leftOut;  // entries of an unknown kind or layer count
 
   std::size_t ExpectedPlays() const;
 };

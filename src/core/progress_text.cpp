@@ -57,8 +57,10 @@ bool Within(int value, int low, std::size_t high) { return value >= low && stati
 
 std::optional<ProgressText> ReadProgressText(std::string_view text, std::string& error) {
   eng::Json document;
-  if (!eng::ParseJson(text, document, error)) return std::nullopt;
+  eng::JsonPlaces places;
+  if (!eng::ParseJson(text, document, error, &places)) return std::nullopt;
   eng::StrictReader reader;
+  reader.SetLocator([&](std::string_view path) { return places.AtPath(document, path); });
   const eng::JsonView root = reader.Object(reader.Root(document));
   ExpectMembers(reader, root, {"user", "level"});
   const eng::JsonView user = reader.Object(root, "user");

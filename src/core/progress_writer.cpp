@@ -1,5 +1,7 @@
 #include "core/progress_writer.h"
 
+#include <algorithm>
+
 #include "platform/json/json.h"
 #include "platform/json/writer.h"
 #include "platform/storage/preferences.h"
@@ -9,9 +11,16 @@ namespace game {
 namespace progress {
 namespace {
 
+// A damaged store may hold anything; the text carries only what its readers accept.
+int StarsWithin(int stored) { return stored <= 0 ? 0 : stored < 3 ? 1 : 3; }
+int Clamped(int stored, std::size_t most) {
+  return stored <= 0 ? 0 : static_cast<int>(std::min(static_cast<std::size_t>(stored), most));
+}
+int EndlessCountWithin(int stored) { return stored <= 0 ? 0 : std::clamp(stored, 3, 11); }
+
 // {"S":3} for a perfect record, else {"W":"t","S":n} (n 0 for a stage open but not won).
 eng::Json EntryFor(const eng::Preferences& prefs, const std::string& level) {
-  const int stars = prefs.GetInt(WinStarKey(level));
+  const int stars = StarsWithin(prefs.GetInt(WinStarKey(level)));
   eng::Json entry = eng::Json::object();
   if (stars != 3) entry["W"] = "t";
   entry["S"] = stars;
@@ -33,9 +42,13 @@ eng::Json Recorded(const eng::Preferences& prefs, const std::vector<std::string>
 }  // namespace
 
 std::string WriteProgressText(const eng::Preferences& prefs, const StageLists& lists, const std::string& openId) {
+  // The classic and challenge counters may run one past their list (see FitsStageLists).
   eng::Json user = eng::Json::object();
-  for (std::string_view key : {kAllOpenScene, kAllowOpenHide, kAllHideOpenScene, kAllHardOpenScene, kRandNum})
-    user[std::string(key)] = prefs.GetInt(key);
+  user[std::string(kAllOpenScene)] = Clamped(prefs.GetInt(kAllOpenScene), lists.classic.size() + 1);
+  user[std::string(kAllowOpenHide)] = Clamped(prefs.GetInt(kAllowOpenHide), lists.hidden.size());
+  user[std::string(kAllHideOpenScene)] = Clamped(prefs.GetInt(kAllHideOpenScene), lists.hidden.size());
+  user[std::string(kAllHardOpenScene)] = Clamped(prefs.GetInt(kAllHardOpenScene), lists.challenge.size() + 1);
+  user[std::string(kRandNum)] = EndlessCountWithin(prefs.GetInt(kRandNum));
   user["openId"] = openId;
   user["HardScene"] = static_cast<int>(lists.challenge.size());
   eng::Json level = eng::Json::object();

@@ -40,7 +40,7 @@ void UseLayer::OnRippleHit(eng::GameObject& ripple, eng::Component* rippleCollid
   const LayerKind kind = LayerKindOf(object());
   const Admission admission = AdmitHit(layer_, kind, FactsAbout(object(), ripple, rippleCollider, c.get()));
   if (!admission.admitted) return;
-  if (layer_ == 2 && kind == LayerKind::SoundOrMuffler) eng::LogInfo("youya----------==");
+  if (layer_ == 2 && kind == LayerKind::SoundOrMuffler) eng::LogDebug("youya----------==");
   useTime -= 1;
   if (useTime == 1) return;
   Open(ripple, rippleCollider, admission.showsOpening);

@@ -3,23 +3,21 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
+#include "platform/component.h"
 #include "platform/field_io.h"
 
 namespace eng {
-
-class Component;
 
 // What scene data may say about one field of a component type.
 struct FieldDesc {
   std::string name;
   FieldKind kind;
-  std::function<bool(Component&, const nlohmann::ordered_json&, const FieldContext&, std::string&)> set;
+  std::function<bool(Component&, const FieldJson&, const FieldContext&, std::string&)> set;
 };
 
 // A component class known by its type name: data can create it, set its fields and call its
@@ -28,6 +26,9 @@ class ComponentType {
  public:
   std::string name;
   std::type_index cppType = typeid(void);
+  uint32_t index = 0;  // dense, in registration order: worlds index their components by it
+  // The class overrides OnTriggerStay: stays whose objects carry no such component are not sent.
+  bool hearsTriggerStay = true;
   std::function<std::unique_ptr<Component>()> make;
   std::vector<FieldDesc> fields;
   std::unordered_map<std::string, std::function<void(Component&)>> methods;
@@ -45,7 +46,7 @@ class TypeBuilder {
   TypeBuilder& Field(std::string name, M T::*member) {
     type_.fields.push_back(FieldDesc{
         std::move(name), FieldTraits<M>::kind,
-        [member](Component& c, const nlohmann::ordered_json& value, const FieldContext& ctx, std::string& error) {
+        [member](Component& c, const FieldJson& value, const FieldContext& ctx, std::string& error) {
           return ReadField(value, static_cast<T&>(c).*member, ctx, error);
         }});
     return *this;
@@ -69,6 +70,8 @@ class ComponentRegistry {
     auto type = std::make_unique<ComponentType>();
     type->name = std::move(name);
     type->cppType = typeid(T);
+    // Taken from a class that does not override it, the hook is still Component's member.
+    type->hearsTriggerStay = !std::is_same_v<decltype(&T::OnTriggerStay), void (Component::*)(const Contact&)>;
     type->make = [] { return std::unique_ptr<Component>(new T()); };
     TypeBuilder<T> builder(*type);
     if (describe) describe(builder);
@@ -86,6 +89,7 @@ class ComponentRegistry {
   const ComponentType* Find(std::string_view name) const;
   const ComponentType* Find(std::type_index cppType) const;
   std::vector<const ComponentType*> All() const;
+  size_t size() const { return types_.size(); }
 
  private:
   bool Add(std::unique_ptr<ComponentType> type);

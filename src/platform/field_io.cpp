@@ -1,9 +1,11 @@
 #include "platform/field_io.h"
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
 
 #include "platform/object.h"
+#include "platform/storage/text_safety.h"
 
 namespace eng {
 namespace {
@@ -27,11 +29,22 @@ bool Fail(std::string& error, const char* expected, const FieldJson& v) {
   return false;
 }
 
+// A number that fits a float; larger ones would become infinity and play on unseen.
+bool ReadFloat(const FieldJson& v, float& out, std::string& error) {
+  if (!v.is_number()) return Fail(error, "a number", v);
+  const double value = v.get<double>();
+  if (std::fabs(value) > std::numeric_limits<float>::max()) {
+    error = "the number " + v.dump() + " is beyond the float range";
+    return false;
+  }
+  out = static_cast<float>(value);
+  return true;
+}
+
 bool ReadNumbers(const FieldJson& v, float* out, size_t minCount, size_t maxCount, std::string& error) {
   if (!v.is_array() || v.size() < minCount || v.size() > maxCount) return Fail(error, "a list of numbers of the right length", v);
   for (size_t i = 0; i < v.size(); ++i) {
-    if (!v[i].is_number()) return Fail(error, "a number", v[i]);
-    out[i] = v[i].get<float>();
+    if (!ReadFloat(v[i], out[i], error)) return false;
   }
   return true;
 }
@@ -65,9 +78,7 @@ bool ReadField(const FieldJson& v, int& out, const FieldContext&, std::string& e
 }
 
 bool ReadField(const FieldJson& v, float& out, const FieldContext&, std::string& error) {
-  if (!v.is_number()) return Fail(error, "a number", v);
-  out = v.get<float>();
-  return true;
+  return ReadFloat(v, out, error);
 }
 
 bool ReadField(const FieldJson& v, double& out, const FieldContext&, std::string& error) {
@@ -141,7 +152,7 @@ bool ReadField(const FieldJson& v, ObjectRef& out, const FieldContext& ctx, std:
   auto path = v.get<std::string>();
   GameObject* target = ctx.resolve ? ctx.resolve(path) : nullptr;
   if (!target) {
-    error = "no object at " + path;
+    error = "no object at \"" + PrintableForLog(path) + "\"";
     return false;
   }
   out = target;

@@ -5,9 +5,8 @@
 #include <type_traits>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "platform/handle.h"
+#include "platform/json/json.h"
 #include "platform/math.h"
 
 namespace eng {
@@ -64,7 +63,7 @@ struct FieldTraits<Handle<T>, std::enable_if_t<kIsComponentType<T>>> {
 template <class T>
 struct FieldTraits<std::vector<T>> { static constexpr FieldKind kind = FieldKind::List; };
 
-using FieldJson = nlohmann::ordered_json;
+using FieldJson = Json;
 
 bool ReadField(const FieldJson& v, int& out, const FieldContext&, std::string& error);
 bool ReadField(const FieldJson& v, float& out, const FieldContext&, std::string& error);
@@ -93,7 +92,7 @@ bool ReadField(const FieldJson& v, Handle<T>& out, const FieldContext& ctx, std:
   }
   T* component = FirstComponentOf<T>(*ref.get());
   if (!component) {
-    error = "the object " + v.get<std::string>() + " has no component of the field's type";
+    error = "the object at " + v.dump() + " has no component of the field's type";
     return false;
   }
   out = component;

@@ -4,6 +4,8 @@
 #include <mutex>
 #include <vector>
 
+#include "platform/storage/text_safety.h"
+
 namespace eng {
 namespace {
 
@@ -12,6 +14,7 @@ struct LogState {
   std::vector<std::pair<int, LogListener>> listeners;
   int nextId = 1;
   bool echo = true;
+  bool verbose = false;
 };
 
 LogState& State() {
@@ -24,11 +27,14 @@ void Write(LogLevel level, std::string_view text) {
   std::vector<LogListener> listeners;
   {
     std::lock_guard lock(s.mutex);
-    if (s.echo && level != LogLevel::Debug) {
+    if (s.echo && (level != LogLevel::Debug || s.verbose)) {
       const char* prefix = level == LogLevel::Error || level == LogLevel::Exception ? "error: "
                            : level == LogLevel::Warning                                 ? "warning: "
+                           : level == LogLevel::Debug                                   ? "debug: "
                                                                                         : "";
-      std::fprintf(stderr, "%s%.*s\n", prefix, static_cast<int>(text.size()), text.data());
+      // Whatever a caller pasted in, a printed line stays one line and sends no terminal escape.
+      const std::string line = PrintableForLog(text, std::string::npos);
+      std::fprintf(stderr, "%s%.*s\n", prefix, static_cast<int>(line.size()), line.data());
     }
     for (auto& [id, l] : s.listeners) listeners.push_back(l);
   }
@@ -60,6 +66,12 @@ void SetLogEcho(bool echo) {
   auto& s = State();
   std::lock_guard lock(s.mutex);
   s.echo = echo;
+}
+
+void SetLogVerbose(bool verbose) {
+  auto& s = State();
+  std::lock_guard lock(s.mutex);
+  s.verbose = verbose;
 }
 
 }  // namespace eng

@@ -5,11 +5,15 @@
 
 namespace eng {
 
-// Exception marks a caught exception the game reports; it is written like an error. Debug lines
-// may name accounts: they reach listeners only, never stderr, and the crash agent drops them.
+// Exception marks a caught exception the game reports; it is written like an error.
 enum class LogLevel { Debug, Info, Warning, Error, Exception };
 
-// Plain UTF-8 lines on stderr (all but debug lines). Tests and the crash agent may add a listener.
+// Plain UTF-8 lines on stderr. Tests and the crash agent may add a listener; they hear each
+// text as it was given. Outside text (names and values from data, pasted texts, keys, paths)
+// goes into a line only through PrintableForLog (platform/storage/text_safety.h), and the
+// stderr copy of every line passes through it too, so no line printed can break in two or send
+// a terminal escape.
+// Debug lines are the game's own diagnostics: on stderr only when verbose, listeners always.
 void LogDebug(std::string_view text);
 void LogInfo(std::string_view text);
 void LogWarning(std::string_view text);
@@ -22,5 +26,7 @@ int AddLogListener(LogListener listener);
 void RemoveLogListener(int id);
 // Silences the stderr copy (tests that expect errors); listeners still hear everything.
 void SetLogEcho(bool echo);
+// Shows debug lines on stderr too (the command line's --verbose).
+void SetLogVerbose(bool verbose);
 
 }  // namespace eng

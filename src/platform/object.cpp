@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/log.h"
+#include "platform/storage/text_safety.h"
 #include "platform/world.h"
 
 namespace eng {
@@ -138,7 +139,7 @@ Component* GameObject::GetComponent(std::string_view typeName) const {
 Component* GameObject::AddComponent(std::string_view typeName) {
   const ComponentType* type = ComponentRegistry::Global().Find(typeName);
   if (!type) {
-    LogError("unknown component type " + std::string(typeName));
+    LogError("unknown component type \"" + PrintableForLog(typeName) + "\"");
     return nullptr;
   }
   return Attach(type->make(), *type);

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/manager_game.h"
-#include "core/progress_keys.h"
+#include "core/progress_win.h"
 #include "platform/component_type.h"
 #include "platform/services.h"
 
@@ -17,24 +17,12 @@ void ItemLevel::OnFirstFrame() {
 }
 
 void ItemLevel::setIsWin(const std::string& name) {
-  if (name != nameLevel) return;
-  eng::Preferences& prefs = eng::Prefs();
-  const std::string key = progress::IsWinKey(name);
-  if (!prefs.HasKey(key)) prefs.SetString(key, "true");
+  if (name == nameLevel) progress::MarkOpen(eng::Prefs(), name);
 }
 
 void ItemLevel::getSceneStar(const std::string& name) {
   ManagerGame* manager = ManagerGame::Instance();
-  if (name != nameLevel || !manager) return;
-  eng::Preferences& prefs = eng::Prefs();
-  const int stars = manager->WinfinalStar;
-  const std::string key = progress::WinStarKey(name);
-  if (prefs.HasKey(key)) {
-    const std::string again = progress::NotFirstTimeKey(name);
-    if (!prefs.HasKey(again)) prefs.SetInt(again, 1);
-    if (prefs.GetInt(key) >= stars) return;
-  }
-  prefs.SetInt(key, stars);
+  if (name == nameLevel && manager) progress::RecordStars(eng::Prefs(), name, manager->WinfinalStar);
 }
 
 RS_REGISTER_COMPONENT(ItemLevel, "ItemLevel") { t.Field("nameLevel", &ItemLevel::nameLevel); }

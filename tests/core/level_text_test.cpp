@@ -104,7 +104,28 @@ TEST(LevelText, RefusesWrongTypesAndMissingParts) {
   EXPECT_FALSE(error.empty());
 }
 
-TEST(LevelText, UnknownKindsAndLayerCountsAreSkippedQuietly) {
+// A refusal names the path and where it was written: in a pasted text, and in the whole
+// challenge resource for one of its levels.
+TEST(LevelText, RefusalsNameThePlaceInTheText) {
+  const std::string pasted =
+      "{\"stage1\": {\"lights\": {\n  \"0\": {\"x\": \"1\", \"y\": 2, \"m\": 0}},\n"
+      " \"answer\": {\"answerX\": \"0\", \"answerY\": \"0\", \"Degree\": 1}}}";
+  std::string error;
+  EXPECT_FALSE(Play(pasted, &error));
+  EXPECT_EQ(error, "lights[0].y (line 2, column 24): expected a text number, got integer 2");
+  EXPECT_FALSE(Play("{\"stage1\":\n {\"lights\": {}}}", &error));
+  EXPECT_EQ(error, "stage1.answer (line 2, column 2): missing");
+
+  const std::string resource = "{\"h001\": {\"lights\": {}, \"answer\": {}},\n \"h002\": {\"lights\": {\"0\":\n"
+                               "   {\"x\": \"0\", \"y\": \"0\", \"ty\": \"lightDefines.Normal\", \"tm\": \"1\"}},\n"
+                               " \"answer\": {\"answerX\": \"0\", \"answerY\": \"0\", \"Degree\": 1}}}";
+  LevelEnvelope level;
+  ASSERT_TRUE(ReadChallengeLevel(resource, "h002", level, error)) << error;
+  EXPECT_FALSE(ReadPlayLevel(level, error));
+  EXPECT_EQ(error, "lights[0].tm (line 3, column 60): expected an integer, got string \"1\"");
+}
+
+TEST(LevelText, UnknownKindsAndLayerCountsAreLeftOutAndNamed) {
   const std::string text =
       R"({"stage1":{"lights":{"0":{"x":"0","y":"0","ty":"lightDefines.Weaver"},)"
       R"("1":{"x":"0","y":"0","ty":"lightDefines.Normal","tm":4},)"
@@ -114,6 +135,9 @@ TEST(LevelText, UnknownKindsAndLayerCountsAreSkippedQuietly) {
   ASSERT_TRUE(level);
   ASSERT_EQ(level->nodes.size(), 1u);
   EXPECT_EQ(level->nodes[0].useLayers, 1);
+  EXPECT_EQ(level->leftOut.Line("h009"),
+            "level h009: 2 entries of no known kind or layer count left out: lights[0] (kind \"lightDefines.Weaver\"), "
+            "lights[1] (4 use layers)");
 }
 
 TEST(LevelText, APlayableLevelMustExpectANote) {
@@ -187,6 +211,22 @@ TEST(ChallengeLevels, KeysCountAndLookUp) {
   EXPECT_EQ(level.answer["Degree"], 1);
   EXPECT_FALSE(ReadChallengeLevel(resource, "h003", level, error));
   EXPECT_FALSE(CountChallengeLevels("[1]", error));
+}
+
+// Levels are read one by one: a broken level refuses itself alone, with its place in the
+// whole resource; a level name used twice refuses the resource.
+TEST(ChallengeLevels, ABrokenLevelRefusesItselfAloneAndANameTwiceTheWhole) {
+  const std::string resource = "{\"h001\":{\"lights\":{},\"answer\":{}},\n \"h002\":{\"lights\":{,}}}";
+  std::string error;
+  EXPECT_EQ(CountChallengeLevels(resource, error), 2u);
+  LevelEnvelope level;
+  EXPECT_TRUE(ReadChallengeLevel(resource, "h001", level, error)) << error;
+  EXPECT_FALSE(ReadChallengeLevel(resource, "h002", level, error));
+  EXPECT_NE(error.find("line 2, column 20"), std::string::npos) << error;
+  const std::string twice = R"({"h001":{"lights":{},"answer":{}},"h001":{"lights":{},"answer":{}}})";
+  EXPECT_FALSE(CountChallengeLevels(twice, error));
+  EXPECT_NE(error.find("\"h001\" appears twice"), std::string::npos) << error;
+  EXPECT_FALSE(ReadChallengeLevel(twice, "h001", level, error));
 }
 
 }  // namespace

@@ -74,18 +74,28 @@ TEST(ProgressText, TheWriterRecordsTheOpenedRunOfEachList) {
        "",
        User(R"("AllOpenScene":1,"AllowOpenHide":0,"AllHideOpenScene":0,"AllHardOpenScene":0,"RandNum":0)") +
            R"("level":{"openScene":{"f1":{"W":"t","S":1}},"hideScene":{},"hardScene":{}}})"},
-      {"counters beyond the lists are clamped",
-       {{"AllOpenScene", 40}, {"AllHideOpenScene", -3}, {"w2WinStar", 3}, {"x1WinStar", 3}},
+      // A damaged store must not make the game write a text that its own reader refuses.
+      {"counters, stars and the endless count beyond their ranges are clamped",
+       {{"AllOpenScene", 40}, {"AllowOpenHide", 9}, {"AllHideOpenScene", -3}, {"AllHardOpenScene", 7}, {"RandNum", 99},
+        {"f1WinStar", 2}, {"w1WinStar", -5}, {"w2WinStar", 30}, {"x1WinStar", 3}},
        "",
-       User(R"("AllOpenScene":40,"AllowOpenHide":0,"AllHideOpenScene":-3,"AllHardOpenScene":0,"RandNum":0)") +
-           R"("level":{"openScene":{"w2":{"S":3}},"hideScene":{},"hardScene":{}}})"},
+       User(R"("AllOpenScene":4,"AllowOpenHide":2,"AllHideOpenScene":0,"AllHardOpenScene":3,"RandNum":11)") +
+           R"("level":{"openScene":{"f1":{"W":"t","S":1},"w1":{"W":"t","S":0},"w2":{"S":3}},"hideScene":{},)"
+           R"("hardScene":{}}})"},
+      {"an endless count below 3 is clamped up", {{"RandNum", 1}}, "",
+       User(R"("AllOpenScene":0,"AllowOpenHide":0,"AllHideOpenScene":0,"AllHardOpenScene":0,"RandNum":3)") +
+           R"("level":{"openScene":{},"hideScene":{},"hardScene":{}}})"},
       {"the account id is escaped", kStartDefaults, "a\"b\\c",
        User(fresh, R"(a\"b\\c)") + R"("level":{"openScene":{},"hideScene":{},"hardScene":{}}})"},
   };
   for (const auto& c : cases) {
     eng::Preferences prefs = eng::Preferences::OpenInMemory();
     Store(prefs, c.store);
-    EXPECT_EQ(progress::WriteProgressText(prefs, kLists, c.openId), c.text) << c.what;
+    const std::string text = progress::WriteProgressText(prefs, kLists, c.openId);
+    EXPECT_EQ(text, c.text) << c.what;
+    std::string error;
+    const auto read = progress::ReadProgressText(text, error);
+    EXPECT_TRUE(read && progress::FitsStageLists(*read, kLists, error)) << c.what << ": " << error;
   }
 }
 
@@ -230,6 +240,9 @@ TEST(ProgressText, ShapesTypesAndStarsAreCheckedAsAWhole) {
     EXPECT_FALSE(progress::ReadProgressText(text, error)) << what;
     EXPECT_FALSE(error.empty()) << what;
   }
+  std::string error;
+  EXPECT_FALSE(progress::ReadProgressText(User(counters) + "\n" + R"("level":{"openScene":{"f1":{"S":2}},"hideScene":{},"hardScene":{}}})", error));
+  EXPECT_EQ(error, "level.openScene[0].S (line 2, column 33): stars must be 0, 1 or 3") << "the place in the text";
 }
 
 TEST(ProgressText, CountersMustFitThisGamesLists) {

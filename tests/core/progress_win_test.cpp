@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <string>
@@ -127,6 +128,57 @@ TEST(WinProgressLists, TheWonStagesListOpensItsNextStage) {
     EXPECT_EQ(eng::Prefs().GetString(c.opened), "true") << c.what;
     EXPECT_EQ(eng::Prefs().GetInt(std::string(c.won) + "WinStar"), 1) << c.what;
   }
+}
+
+// Enters a stage straight, as the command line's --stage does: no list on screen, no cell held.
+bool WinStraight(GameHarness& game, const std::string& stage) {
+  ManagerGame& manager = game.manager();
+  game.Enter(stage);
+  game.run.StepFrames(1);
+  manager.SetGameStage(GameStage::START);
+  game.run.AdvanceSeconds(0.1);
+  game.run.TapAt({0, 0, 0});
+  return game.RunUntilStage(GameStage::END, 4) && manager.gameIsWin;
+}
+
+// A won stage is kept whichever way it was entered, and is still there after a restart.
+TEST(WinProgressKept, WinsEnteredStraightOrFromACellAreInTheStoreAfterARestart) {
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("rs-win-kept-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(folder);
+  const std::filesystem::path db = folder / "preferences.sqlite";
+  {
+    GameHarness game(db);
+    core_test::AddClassicList(game);
+    game.AddStageScene("x1", {{"A", {2, 0, 0}, {0}, {1}, "C2"}}, 1, false);
+    game.StartGame();
+    game.manager().allHiddenScenes = {"x1", "x2"};
+    eng::Prefs().SetInt("AllHideOpenScene", 1);
+    eng::Prefs().SetInt("AllowOpenHide", 2);
+    ASSERT_TRUE(WinStraight(game, "f1"));
+    ASSERT_TRUE(WinStraight(game, "x1"));
+    game.run.AdvanceSeconds(1.5);  // the win is recorded 1 s after it is shown
+  }
+  {
+    GameHarness game(db);
+    core_test::AddClassicList(game);
+    game.StartGame();
+    core_test::ShowClassicList(game);
+    EXPECT_EQ(LevelScene::Instance()->cellData.size(), 2u) << "the straight win opened w1";
+    ASSERT_TRUE(core_test::WinFromList(game, "w1"));
+    game.run.AdvanceSeconds(1.5);
+  }
+  eng::Preferences store = eng::Preferences::Open(db);
+  EXPECT_EQ(store.GetInt("f1WinStar"), 3);
+  EXPECT_EQ(store.GetString("w1isWin"), "true");
+  EXPECT_EQ(store.GetInt("w1WinStar"), 3);
+  EXPECT_EQ(store.GetString("w2isWin"), "true");
+  EXPECT_EQ(store.GetInt("AllOpenScene"), 3);
+  EXPECT_EQ(store.GetInt("x1WinStar"), 3) << "a hidden stage entered straight is still a hidden stage";
+  EXPECT_EQ(store.GetString("x2isWin"), "true");
+  EXPECT_EQ(store.GetInt("AllHideOpenScene"), 2);
+  store = eng::Preferences::OpenInMemory();
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -39,6 +39,10 @@ TEST(Ripplesong, CommandLineOutcomes) {
       {{"--lang", "fr"}, 2, "--lang"},
       {{"--windowed", "--fullscreen"}, 2, "excludes"},
       {{"--set", "novalue"}, 2, "key=value"},
+      {{"--headless", "--frames", "1", "--data-dir", demo, "--set", "fontSize=12"}, 2, "fontSize"},
+      {{"--lang", "en_US"}, 2, "--lang"},
+      {{"--lang", "zh"}, 2, "--lang"},
+      {{"--headless", "--frames", "1", "--data-dir", demo, "--lang", "zh_TW"}, 0, "first frame shown"},
       {{"--data-dir", "/nonexistent/data"}, 3, "/nonexistent/data"},
       {{"--headless", "--data-dir", demo, "--set", "startScene=Missing"}, 3, "Missing"},
       {{"--headless", "--data-dir", demo, "--set", "startScene=../../etc/passwd"}, 3, "start scene"},
@@ -138,10 +142,34 @@ TEST(Ripplesong, EntersAShippedStageFromTheCommandLine) {
     EXPECT_LT(bright, image.width * image.height / 40) << "the picture is not mostly dark water";
     fs::remove(shot);
   }
-  for (const char* bad : {"NoSuchStage", "h999", "../LevelMain"}) {
+}
+
+// Only the stages of the game's lists are stages: the start scene, the scenes the stages are
+// built in and unknown names are refused with the list; a stage whose scene fails to build ends
+// the run the same way.
+TEST(Ripplesong, NoStageOrAStageThatDoesNotBuildExitsWithThree) {
+  for (const char* bad : {"NoSuchStage", "h999", "../LevelMain", "LevelMain", "OfficialScene", "EditorToScenes"}) {
+    SCOPED_TRACE(bad);
     Outcome run = Ripplesong({"--headless", "--frames", "3", "--stage", bad});
-    EXPECT_EQ(run.exitCode, 3) << bad << ": " << run.output;
+    EXPECT_EQ(run.exitCode, 3) << run.output;
+    for (const char* stage : {"Level01Water", "Hidden08Snow", "h008"})
+      EXPECT_NE(run.output.find(stage), std::string::npos) << "the refusal lists the stages: " << run.output;
   }
+  const fs::path data = fs::temp_directory_path() / ("rs_broken_stage_" + std::to_string(::getpid()));
+  fs::remove_all(data);
+  fs::copy(RS_TEST_DATA_DIR, data, fs::copy_options::recursive);
+  {
+    std::ifstream in(data / "scenes" / "Level01Water.json");
+    std::string scene((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string known = "\"type\": \"NodeSound\"";
+    ASSERT_NE(scene.find(known), std::string::npos);
+    scene.replace(scene.find(known), known.size(), "\"type\": \"NoSuchComponent\"");
+    std::ofstream(data / "scenes" / "Level01Water.json") << scene;
+  }
+  Outcome run = Ripplesong({"--headless", "--frames", "5", "--data-dir", data.string(), "--stage", "Level01Water"});
+  EXPECT_EQ(run.exitCode, 3) << run.output;
+  EXPECT_NE(run.output.find("Level01Water could not be built"), std::string::npos) << run.output;
+  fs::remove_all(data);
 }
 
 // A caption in each language on its panel: the headless picture shows the words, row by row.

@@ -70,6 +70,7 @@ fs::path WriteScript(const std::string& stem, const std::string& text) {
 std::string Point(eng::Vec2 p) { return std::to_string(p.x) + " " + std::to_string(p.y); }
 
 // The verdict the game logs when the nodes sounded as often and in the order the melody asks.
+// The judge's line is a debug line: the runs that read it pass --verbose.
 bool LoggedAWin(const std::string& output) { return output.find("对率1判断True") != std::string::npos; }
 
 TEST(Replay, AScriptThatTapsTheAnswerWinsTheShippedStageAndPicturesAreWritten) {
@@ -80,7 +81,7 @@ TEST(Replay, AScriptThatTapsTheAnswerWinsTheShippedStageAndPicturesAreWritten) {
   const fs::path script = WriteScript("rs_replay_win", "# the answer of " + std::string(kStage) + "\n" +
                                                              std::to_string(tap) + " tap " + Point(answer.canvas) + "\n");
   const fs::path before = test::TempPng("rs_replay_before"), after = test::TempPng("rs_replay_after");
-  Outcome run = Ripplesong({"--headless", "--stage", kStage, "--input-script", script.string(), "--frames",
+  Outcome run = Ripplesong({"--headless", "--verbose", "--stage", kStage, "--input-script", script.string(), "--frames",
                             std::to_string(end), "--screenshot-at", std::to_string(tap - 1) + ":" + before.string(),
                             "--screenshot-at", std::to_string(end - 1) + ":" + after.string()});
   EXPECT_EQ(run.exitCode, 0) << run.output;
@@ -94,7 +95,8 @@ TEST(Replay, AScriptThatTapsTheAnswerWinsTheShippedStageAndPicturesAreWritten) {
   // The same script a long way from the answer loses: the tap's place is what wins.
   const eng::Vec2 far{1920 - answer.canvas.x, 1080 - answer.canvas.y};
   const fs::path miss = WriteScript("rs_replay_miss", std::to_string(tap) + " tap " + Point(far) + "\n");
-  Outcome lost = Ripplesong({"--headless", "--stage", kStage, "--input-script", miss.string(), "--frames", std::to_string(end)});
+  Outcome lost = Ripplesong(
+      {"--headless", "--verbose", "--stage", kStage, "--input-script", miss.string(), "--frames", std::to_string(end)});
   EXPECT_EQ(lost.exitCode, 0) << lost.output;
   EXPECT_FALSE(LoggedAWin(lost.output)) << lost.output;
   for (const fs::path& f : {script, miss, before, after}) fs::remove(f);

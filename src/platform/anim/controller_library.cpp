@@ -3,6 +3,7 @@
 #include "platform/anim/controller_parser.h"
 #include "platform/log.h"
 #include "platform/scene_data.h"
+#include "platform/storage/text_safety.h"
 #include "platform/world.h"
 
 namespace eng {
@@ -10,7 +11,7 @@ namespace {
 
 std::shared_ptr<const AnimationController> Load(World& world, const std::string& name) {
   if (!SceneData::IsSafeName(name)) {
-    LogError("refused animation controller name \"" + name + "\"");
+    LogError("refused animation controller name \"" + PrintableForLog(name) + "\"");
     return nullptr;
   }
   auto text = world.ReadData("animations/" + name + ".json");
@@ -19,10 +20,11 @@ std::shared_ptr<const AnimationController> Load(World& world, const std::string&
     return nullptr;
   }
   Json document;
+  JsonPlaces places;
   std::string error;
   auto controller = std::make_shared<AnimationController>();
-  if (!ParseJson(*text, document, error) || !ParseController(document, *controller, error)) {
-    LogError("animation controller " + name + " is bad: " + error);
+  if (!ParseJson(*text, document, error, &places) || !ParseController(document, *controller, error, &places)) {
+    LogError("animation controller " + name + " is bad: animations/" + name + ".json: " + error);
     return nullptr;
   }
   return controller;

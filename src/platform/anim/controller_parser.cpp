@@ -25,10 +25,17 @@ constexpr PropertyName kProperties[] = {
 // Keeps the first error with the place it was found ("layers[0].states[2].length").
 class Reader {
  public:
+  Reader(const Json& document, const JsonPlaces* places) : document_(document), places_(places) {}
+
   std::string error;
 
   bool Fail(const std::string& at, std::string_view message) {
-    if (error.empty()) error = (at.empty() ? std::string("document") : at) + ": " + std::string(message);
+    if (!error.empty()) return false;
+    error = at.empty() ? std::string("document") : at;
+    if (places_) {
+      if (const std::string written = places_->AtPath(document_, at); !written.empty()) error += " (" + written + ")";
+    }
+    error += ": " + std::string(message);
     return false;
   }
 
@@ -90,6 +97,10 @@ class Reader {
     return at.empty() ? std::string(key) : at + "." + std::string(key);
   }
   static std::string Index(const std::string& at, size_t i) { return at + "[" + std::to_string(i) + "]"; }
+
+ private:
+  const Json& document_;
+  const JsonPlaces* places_;
 };
 
 bool ReadValue(Reader& r, const Json& v, const std::string& at, AnimProperty property, AnimKey& key) {
@@ -260,8 +271,8 @@ bool ReadLayer(Reader& r, const Json& v, const std::string& at, const AnimationC
 
 }  // namespace
 
-bool ParseController(const Json& document, AnimationController& out, std::string& error) {
-  Reader r;
+bool ParseController(const Json& document, AnimationController& out, std::string& error, const JsonPlaces* places) {
+  Reader r(document, places);
   AnimationController controller;
   if (!r.Object(document, "", {"parameters", "layers"})) {
     error = r.error;

@@ -8,7 +8,8 @@ namespace eng {
 
 // Reads a controller document strictly: unknown members, wrong types, unknown state or
 // parameter names and keys out of order are errors. On failure returns false, leaves `out`
-// untouched and puts one line naming the place into `error`.
+// untouched and puts one line naming the place into `error`: the path, and with `places` (from
+// the parse of the document) the line and column where it was written.
 //
 // {
 //   "parameters": {"isOut": false},                     optional bool parameters, defaults
@@ -28,6 +29,7 @@ namespace eng {
 //
 // Track properties and their values: position / scale [x, y, z]; anchored [x, y];
 // color [r, g, b(, a)] or "#RRGGBB(AA)"; alpha / groupAlpha a number; active a bool.
-bool ParseController(const Json& document, AnimationController& out, std::string& error);
+bool ParseController(const Json& document, AnimationController& out, std::string& error,
+                     const JsonPlaces* places = nullptr);
 
 }  // namespace eng

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/storage/text_safety.h"
+
 namespace eng {
 namespace {
 
@@ -10,7 +12,7 @@ constexpr std::size_t kMaxWhatLength = 160;
 
 }  // namespace
 
-std::string JsonErrorLine(std::string_view text, std::size_t offset, std::string_view what) {
+TextPosition PositionOf(std::string_view text, std::size_t offset) {
   offset = std::min(offset, text.size());
   std::size_t line = 1;
   std::size_t lineStart = 0;
@@ -20,13 +22,16 @@ std::string JsonErrorLine(std::string_view text, std::size_t offset, std::string
       lineStart = i + 1;
     }
   }
-  std::string result = "JSON parse error at line " + std::to_string(line) + ", column " +
-                       std::to_string(offset - lineStart + 1) + ": ";
-  for (const char c : what.substr(0, kMaxWhatLength)) {
-    const bool printable = c >= 0x20 && c < 0x7f;
-    result += printable ? c : '?';
-  }
-  return result;
+  return {line, offset - lineStart + 1};
+}
+
+std::string TextPlace(std::string_view text, std::size_t offset) {
+  const TextPosition at = PositionOf(text, offset);
+  return "line " + std::to_string(at.line) + ", column " + std::to_string(at.column);
+}
+
+std::string JsonErrorLine(std::string_view text, std::size_t offset, std::string_view what) {
+  return "JSON parse error at " + TextPlace(text, offset) + ": " + PrintableForLog(what, kMaxWhatLength);
 }
 
 }  // namespace eng

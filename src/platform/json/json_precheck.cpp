@@ -5,7 +5,6 @@
 
 #include "platform/json/decimal_text.h"
 #include "platform/json/json.h"
-#include "platform/json/json_error_line.h"
 
 namespace eng {
 namespace {
@@ -21,7 +20,7 @@ bool OverflowsDouble(std::string_view number, const DecimalPrefix& scan) {
 
 }  // namespace
 
-std::optional<std::string> FindJsonLimitBreach(std::string_view text) {
+std::optional<JsonFault> FindJsonLimitBreach(std::string_view text) {
   int depth = 0;
   bool inString = false;
   for (std::size_t i = 0; i < text.size(); ++i) {
@@ -38,8 +37,7 @@ std::optional<std::string> FindJsonLimitBreach(std::string_view text) {
       inString = true;
     } else if (c == '[' || c == '{') {
       if (++depth > kMaxJsonDepth) {
-        return JsonErrorLine(text, i,
-                             "nesting deeper than " + std::to_string(kMaxJsonDepth) + " levels");
+        return JsonFault{i, "nesting deeper than " + std::to_string(kMaxJsonDepth) + " levels"};
       }
     } else if (c == ']' || c == '}') {
       --depth;
@@ -47,7 +45,7 @@ std::optional<std::string> FindJsonLimitBreach(std::string_view text) {
       const DecimalPrefix scan = ScanDecimalPrefix(text.substr(i));
       if (scan.length == 0) continue;
       if (OverflowsDouble(text.substr(i, scan.length), scan)) {
-        return JsonErrorLine(text, i, "number out of range");
+        return JsonFault{i, "number out of range"};
       }
       i += scan.length - 1;
     }

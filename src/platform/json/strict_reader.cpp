@@ -4,12 +4,14 @@
 
 #include "platform/json/number_text.h"
 #include "platform/json/writer.h"
+#include "platform/storage/text_safety.h"
 
 namespace eng {
 namespace {
 
-// Quoted document text in an error is cut to this many bytes.
+// Quoted document text in an error is cut to this many bytes, the whole error to the other.
 constexpr std::size_t kMaxQuotedLength = 40;
+constexpr std::size_t kMaxErrorLength = 1000;
 
 std::string Quote(const Json& value) {
   std::string text = WriteJson(value);
@@ -86,7 +88,7 @@ JsonView StrictReader::At(const JsonView& container, std::size_t index) {
   if (value.is_array()) {
     element.value_ = &value[index];
   } else {
-    // ordered_json keeps members in a vector in document order.
+    // Objects keep their members in a vector in document order.
     const auto& members = value.get_ref<const Json::object_t&>();
     element.value_ = &(members.begin() + static_cast<std::ptrdiff_t>(index))->second;
   }
@@ -221,21 +223,13 @@ bool StrictReader::TextNumbers(const JsonView& object, std::string_view key,
 void StrictReader::Fail(const JsonView& at, std::string_view message) {
   if (failed_) return;
   failed_ = true;
-  const std::string place = at.Path().empty() ? std::string("document") : at.Path();
+  std::string place = at.Path().empty() ? std::string("document") : at.Path();
+  if (locator_) {
+    if (const std::string written = locator_(at.Path()); !written.empty()) place += " (" + written + ")";
+  }
   error_ = place + ": " + std::string(message);
   // Messages may quote names from the document; an error stays one printable log line.
-  std::string printable;
-  for (unsigned char c : error_) {
-    if (c < 0x20 || c == 0x7F) {
-      static constexpr char kHex[] = "0123456789ABCDEF";
-      printable += "\\x";
-      printable += kHex[c >> 4];
-      printable += kHex[c & 15];
-    } else {
-      printable += static_cast<char>(c);
-    }
-  }
-  error_ = std::move(printable);
+  error_ = PrintableForLog(error_, kMaxErrorLength);
 }
 
 }  // namespace eng

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -81,6 +82,11 @@ class StrictReader {
   // Records a caller's own finding about a value (a kind it does not know, say) as an error.
   void Fail(const JsonView& at, std::string_view message);
 
+  // Where a path was written in the text the document came from ("line 3, column 9", or "");
+  // once set, every error names it after the path.
+  using Locator = std::function<std::string(std::string_view path)>;
+  void SetLocator(Locator locator) { locator_ = std::move(locator); }
+
   bool Ok() const { return !failed_; }
   // The first error, or "" while Ok().
   const std::string& Error() const { return error_; }
@@ -88,6 +94,7 @@ class StrictReader {
  private:
   bool failed_ = false;
   std::string error_;
+  Locator locator_;
 };
 
 }  // namespace eng

@@ -23,10 +23,10 @@ bool IsDataFolder(const fs::path& path) {
   return IsFolder(path) && fs::is_regular_file(path / "settings.json", error);
 }
 
+// A folder that cannot be made is reported by its user, which knows what is lost.
 fs::path Made(const fs::path& folder) {
   std::error_code error;
   fs::create_directories(folder, error);
-  if (error) LogError("folders: cannot create " + folder.string() + ": " + error.message());
   return folder;
 }
 

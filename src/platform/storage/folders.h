@@ -21,7 +21,8 @@ DataFolderSearch ProcessDataFolderSearch(std::filesystem::path chosen);
 std::filesystem::path FindDataFolder(const DataFolderSearch& search);
 
 // The game's folders. The writable ones are made on demand by their getters; a folder that
-// cannot be made is logged and its path is still returned, so the failure shows at first use.
+// cannot be made still has its path returned, and its first user (the preference store, say)
+// reports the failure once, with what it costs.
 class Folders {
  public:
   Folders(std::filesystem::path userData, std::filesystem::path cache, std::filesystem::path data);

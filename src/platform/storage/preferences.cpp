@@ -2,12 +2,17 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <limits>
+#include <optional>
 #include <system_error>
+#include <utility>
 
 #include "platform/log.h"
+#include "platform/storage/store_aside.h"
 #include "platform/storage/text_safety.h"
+#include "platform/storage/wal_check.h"
 
 namespace eng {
 namespace {
@@ -44,9 +49,10 @@ class StatementUse {
   sqlite3_stmt* statement_;
 };
 
-// A plain path must never be read as URI options, so it always goes in as an escaped file: URI.
+// A plain path must never be read as URI options, so it always goes in as an escaped file: URI
+// with an empty authority: a path starting with "//" would otherwise name a host.
 std::string FileUri(const std::filesystem::path& absolute) {
-  std::string uri = "file:";
+  std::string uri = "file://";
   for (char c : absolute.string()) {
     if (c == '?' || c == '#' || c == '%') {
       char escaped[4];
@@ -68,6 +74,19 @@ bool SafeKey(std::string_view key, const char* action) {
   return false;
 }
 
+// Faults of the file itself, as opposed to a store that is busy or a folder that is full.
+bool IsDamage(int result) {
+  const int primary = result & 0xFF;
+  return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB || primary == SQLITE_IOERR ||
+         primary == SQLITE_CANTOPEN || primary == SQLITE_READONLY || primary == SQLITE_PERM;
+}
+
+// Why opening a store failed, and whether the file itself is at fault.
+struct OpenFailure {
+  std::string reason;
+  bool damaged = false;
+};
+
 }  // namespace
 
 struct Preferences::Store {
@@ -77,6 +96,8 @@ struct Preferences::Store {
   sqlite3_stmt* remove = nullptr;
   sqlite3_stmt* removeAll = nullptr;
   std::string name;
+  // One line per real problem: after the first failed read or write, later ones stay quiet.
+  bool failureReported = false;
 
   explicit Store(std::string storeName) : name(std::move(storeName)) {}
   Store(const Store&) = delete;
@@ -90,22 +111,42 @@ struct Preferences::Store {
     db = nullptr;
   }
 
-  // Logs one line naming the store and the database's own reason, then closes.
-  void FailOpen(std::string_view what) {
-    std::string reason = db ? sqlite3_errmsg(db) : "out of memory";
-    LogError("preferences: cannot open " + name + ": " + std::string(what) + ": " + reason);
+  // Closes and says why, in the database's own words.
+  OpenFailure Failed(std::string_view what, int result) {
+    OpenFailure failure{std::string(what) + ": " + (db ? sqlite3_errmsg(db) : "out of memory"), IsDamage(result)};
     Close();
+    return failure;
   }
 
-  bool Exec(const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+  int Exec(const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
 
-  bool Prepare(const char* sql, sqlite3_stmt** out) {
-    return sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, out, nullptr) == SQLITE_OK;
+  int Prepare(const char* sql, sqlite3_stmt** out) {
+    return sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, out, nullptr);
   }
 
-  void Setup(const std::string& uri, bool onDisk) {
+  // Reads every page once: a store whose pages do not fit together is damaged.
+  std::optional<OpenFailure> Check() {
+    std::string verdict;
+    auto readVerdict = [](void* target, int, char** values, char**) {
+      auto& text = *static_cast<std::string*>(target);
+      if (text.empty() && values[0]) text = values[0];
+      return 0;
+    };
+    const int result = sqlite3_exec(db, "PRAGMA quick_check(1)", readVerdict, &verdict, nullptr);
+    if (result != SQLITE_OK) return Failed("integrity check", result);
+    if (verdict != "ok") {
+      Close();
+      // "*** in database main ***\nOn tree page 5 ..." -> "On tree page 5 ..."
+      if (const std::size_t heading = verdict.find("***\n"); heading != std::string::npos) verdict.erase(0, heading + 4);
+      std::replace(verdict.begin(), verdict.end(), '\n', ' ');
+      return OpenFailure{"integrity check: " + verdict, true};
+    }
+    return std::nullopt;
+  }
+
+  std::optional<OpenFailure> Setup(const std::string& uri, bool onDisk) {
     int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI;
-    if (sqlite3_open_v2(uri.c_str(), &db, flags, nullptr) != SQLITE_OK) return FailOpen("open");
+    if (int result = sqlite3_open_v2(uri.c_str(), &db, flags, nullptr); result != SQLITE_OK) return Failed("open", result);
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_timeout(db, 2000);
     if (onDisk) {
@@ -114,17 +155,24 @@ struct Preferences::Store {
         if (values[0]) *static_cast<std::string*>(target) = values[0];
         return 0;
       };
-      if (sqlite3_exec(db, "PRAGMA journal_mode=WAL", readMode, &mode, nullptr) != SQLITE_OK) {
-        return FailOpen("journal mode");
-      }
+      if (int result = sqlite3_exec(db, "PRAGMA journal_mode=WAL", readMode, &mode, nullptr); result != SQLITE_OK)
+        return Failed("journal mode", result);
       if (mode != "wal") LogWarning("preferences: " + name + " keeps a " + mode + " journal: WAL is not available");
+      if (auto damage = Check()) return damage;
     }
-    if (!Exec("PRAGMA synchronous=NORMAL")) return FailOpen("synchronous mode");
-    if (!Exec(kCreateTable)) return FailOpen("create table");
-    if (!Prepare(kSelect, &select) || !Prepare(kUpsert, &upsert) || !Prepare(kDelete, &remove) ||
-        !Prepare(kDeleteAll, &removeAll)) {
-      return FailOpen("prepare");
+    if (int result = Exec("PRAGMA synchronous=NORMAL"); result != SQLITE_OK) return Failed("synchronous mode", result);
+    if (int result = Exec(kCreateTable); result != SQLITE_OK) return Failed("create table", result);
+    for (auto [sql, statement] : {std::pair{kSelect, &select}, std::pair{kUpsert, &upsert}, std::pair{kDelete, &remove},
+                                  std::pair{kDeleteAll, &removeAll}}) {
+      if (int result = Prepare(sql, statement); result != SQLITE_OK) return Failed("prepare", result);
     }
+    return std::nullopt;
+  }
+
+  void ReportFailure(const std::string& line) {
+    if (failureReported) return;
+    failureReported = true;
+    LogError(line + " (later failures of this store are not logged)");
   }
 
   // Steps a lookup; true when the key has a row. A failed read is logged and reads as absent.
@@ -132,7 +180,7 @@ struct Preferences::Store {
     int result = use.Step();
     if (result == SQLITE_ROW) return true;
     if (result != SQLITE_DONE) {
-      LogError("preferences: reading key '" + PrintableForLog(key) + "' failed in " + name + ": " + sqlite3_errstr(result));
+      ReportFailure("preferences: reading key '" + PrintableForLog(key) + "' failed in " + name + ": " + sqlite3_errstr(result));
     }
     return false;
   }
@@ -141,7 +189,7 @@ struct Preferences::Store {
   bool Finish(StatementUse& use, std::string_view what) {
     int result = use.Step();
     if (result == SQLITE_DONE) return true;
-    LogError("preferences: " + std::string(what) + " failed in " + name + ": " + sqlite3_errstr(result));
+    ReportFailure("preferences: " + std::string(what) + " failed in " + name + ": " + sqlite3_errstr(result));
     return false;
   }
 };
@@ -157,16 +205,43 @@ Preferences Preferences::Open(const std::filesystem::path& file) {
   std::filesystem::path absolute = std::filesystem::absolute(file, error);
   if (!error) std::filesystem::create_directories(absolute.parent_path(), error);
   if (error) {
-    LogError("preferences: cannot create the folder of " + store->name + ": " + error.message());
+    LogError("preferences: cannot create the folder of " + store->name + ": " + error.message() +
+             "; progress is not kept this time");
     return Preferences(std::move(store));
   }
-  store->Setup(FileUri(absolute), true);
+  // The journal is checked before SQLite opens it: opening would drop a damaged one silently.
+  std::optional<OpenFailure> failure;
+  if (auto journal = FindJournalDamage(absolute.string() + "-wal")) {
+    failure = OpenFailure{*journal, true};
+  } else {
+    failure = store->Setup(FileUri(absolute), true);
+  }
+  if (!failure) return Preferences(std::move(store));
+  if (!failure->damaged) {
+    LogError("preferences: cannot open " + store->name + ": " + failure->reason + "; progress is not kept this time");
+    return Preferences(std::move(store));
+  }
+  std::string moveError;
+  const auto aside = MoveStoreAside(absolute, moveError);
+  if (!aside) {
+    LogError("preferences: " + store->name + " is damaged (" + failure->reason + ") and cannot be moved aside: " +
+             moveError + "; progress is not kept this time");
+    return Preferences(std::move(store));
+  }
+  if (auto fresh = store->Setup(FileUri(absolute), true)) {
+    LogError("preferences: " + store->name + " was damaged (" + failure->reason + "); moved it aside to " +
+             aside->string() + ", but a fresh store cannot open either: " + fresh->reason);
+    return Preferences(std::move(store));
+  }
+  LogError("preferences: " + store->name + " was damaged (" + failure->reason + "); moved it aside to " +
+           aside->string() + " and started a fresh store");
   return Preferences(std::move(store));
 }
 
 Preferences Preferences::OpenInMemory() {
   auto store = std::make_unique<Store>("the in-memory store");
-  store->Setup(":memory:", false);
+  if (auto failure = store->Setup(":memory:", false))
+    LogError("preferences: cannot open the in-memory store: " + failure->reason);
   return Preferences(std::move(store));
 }
 
@@ -203,12 +278,9 @@ bool Preferences::HasKey(std::string_view key) const {
   return store_->Found(use, key);
 }
 
+// A store that is not open said so once when it failed to open; its refused writes add nothing.
 void Preferences::SetInt(std::string_view key, int32_t value) {
-  if (!SafeKey(key, "write")) return;
-  if (!IsOpen()) {
-    LogError("preferences: cannot write key '" + PrintableForLog(key) + "': the store is not open");
-    return;
-  }
+  if (!SafeKey(key, "write") || !IsOpen()) return;
   StatementUse use(store_->upsert);
   use.BindText(1, key);
   use.BindInt(2, value);
@@ -221,10 +293,7 @@ void Preferences::SetString(std::string_view key, std::string_view value) {
     LogError("preferences: refused a value for key '" + PrintableForLog(key) + "' that is not UTF-8 text");
     return;
   }
-  if (!IsOpen()) {
-    LogError("preferences: cannot write key '" + PrintableForLog(key) + "': the store is not open");
-    return;
-  }
+  if (!IsOpen()) return;
   StatementUse use(store_->upsert);
   use.BindText(1, key);
   use.BindText(2, value);
@@ -232,21 +301,14 @@ void Preferences::SetString(std::string_view key, std::string_view value) {
 }
 
 void Preferences::DeleteKey(std::string_view key) {
-  if (!SafeKey(key, "delete")) return;
-  if (!IsOpen()) {
-    LogError("preferences: cannot delete key '" + PrintableForLog(key) + "': the store is not open");
-    return;
-  }
+  if (!SafeKey(key, "delete") || !IsOpen()) return;
   StatementUse use(store_->remove);
   use.BindText(1, key);
   store_->Finish(use, "deleting key '" + PrintableForLog(key) + "'");
 }
 
 void Preferences::DeleteAll() {
-  if (!IsOpen()) {
-    LogError("preferences: cannot delete all keys: the store is not open");
-    return;
-  }
+  if (!IsOpen()) return;
   StatementUse use(store_->removeAll);
   store_->Finish(use, "deleting all keys");
 }

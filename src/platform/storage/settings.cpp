@@ -2,10 +2,13 @@
 
 #include <charconv>
 #include <limits>
-#include <nlohmann/json.hpp>
 #include <optional>
+#include <set>
+#include <vector>
 
 #include "platform/json/json.h"
+#include "platform/json/json_error_line.h"
+#include "platform/json/member_split.h"
 #include "platform/log.h"
 #include "platform/storage/file_read.h"
 #include "platform/storage/text_safety.h"
@@ -17,7 +20,7 @@ namespace {
 constexpr const char* kTypeNames[] = {"a boolean", "an integer", "a text"};
 
 // Fills `out` and answers true when `value` is a boolean, a text or a 32-bit integer.
-bool FromJson(const nlohmann::ordered_json& value, Settings::Value& out) {
+bool FromJson(const Json& value, Settings::Value& out) {
   if (value.is_boolean()) {
     out = value.get<bool>();
   } else if (value.is_string()) {
@@ -75,19 +78,31 @@ Settings::Value Guess(std::string_view text) {
 
 Settings Settings::FromJsonText(std::string_view text, std::string_view origin) {
   Settings settings;
-  Json json;
-  std::string parseError;
-  if (!ParseJson(text, json, parseError) || !json.is_object()) {
-    LogError("settings: " + PrintableForLog(origin) + " is not a JSON object; using built-in defaults");
+  const std::string from = PrintableForLog(origin);
+  std::vector<MemberText> members;
+  JsonFault fault;
+  if (!SplitObjectMembers(text, members, fault)) {
+    LogError("settings: " + from + " is not a JSON object (" + JsonErrorLine(text, fault.offset, fault.what) +
+             "); using built-in defaults");
     return settings;
   }
-  for (const auto& [key, value] : json.items()) {
+  // Each member is read on its own, so a bad one is left out alone.
+  std::set<std::string, std::less<>> seen;
+  for (const MemberText& member : members) {
+    const std::string which =
+        "settings: '" + PrintableForLog(member.name) + "' in " + from + " (" + TextPlace(text, member.nameOffset) + ")";
+    if (!seen.insert(member.name).second) {
+      LogError(which + " appears twice; the first one stays");
+      continue;
+    }
+    Json value;
     Value typed;
-    if (FromJson(value, typed)) {
-      settings.values_.insert_or_assign(key, std::move(typed));
+    if (!ParseJson(member.value, value, fault)) {
+      LogError(which + " is left out: " + JsonErrorLine(text, member.valueOffset + fault.offset, fault.what));
+    } else if (FromJson(value, typed)) {
+      settings.values_.insert_or_assign(member.name, std::move(typed));
     } else {
-      LogError("settings: '" + PrintableForLog(key) + "' in " + PrintableForLog(origin) +
-               " is not a text, a 32-bit integer or a boolean; left out");
+      LogError(which + " is not a text, a 32-bit integer or a boolean; left out");
     }
   }
   return settings;

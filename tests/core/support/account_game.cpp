@@ -183,7 +183,8 @@ std::string AccountGame::Popup() const {
 }
 
 bool AccountGame::Logged(std::string_view part) const {
-  return std::any_of(lines_.begin(), lines_.end(), [part](const std::string& l) { return l.find(part) != std::string::npos; });
+  const auto holds = [part](const std::string& l) { return l.find(part) != std::string::npos; };
+  return std::any_of(lines_.begin(), lines_.end(), holds) || std::any_of(debugLines_.begin(), debugLines_.end(), holds);
 }
 
 void AccountGame::Collect() {

@@ -71,7 +71,7 @@ class AccountGame {
   std::vector<std::string>& tips();
   // The tips popup's text; empty when it is not shown.
   std::string Popup() const;
-  // Log lines of the run, and the first holding a text.
+  // Log lines of the run above the debug level; whether a line of any level holds a text.
   const std::vector<std::string>& lines() const { return lines_; }
   bool Logged(std::string_view part) const;
   // Lines that hold a token or key the stand-ins handed out, or an account id outside the debug

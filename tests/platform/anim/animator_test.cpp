@@ -211,6 +211,8 @@ TEST(AnimatorController, BadOneLogsOneErrorAndTheAnimatorDoesNothing) {
   const Case cases[] = {
       {R"({"layers": [{"states": [{"name": "S", "length": 1, "colour": 1}]}]})", "layers[0].states[0].colour"},
       {R"({"layers": [{"states": [{"name": "S", "length": 0}]}]})", "layers[0].states[0].length"},
+      {"{\"layers\": [{\"states\": [\n {\"name\": \"S\", \"length\": 0}]}]}",
+       "animations/test_ctrl.json: layers[0].states[0].length (line 2, column 26): must be above 0"},
       {R"({"layers": [{"states": [{"name": "S", "length": "1"}]}]})", "layers[0].states[0].length"},
       {R"({"layers": [{"states": [{"name": "S", "length": 1, "tracks": [{"property": "scale", "keys": [
           {"time": 0.5, "value": [1, 1, 1]}, {"time": 0.5, "value": [2, 2, 2]}]}]}]}]})",

@@ -60,6 +60,11 @@ TEST(ParseJson, RefusesWithOneLineNamingThePlace) {
       {Nested(kMaxJsonDepth + 1), "line 1, column 257"},
       // The parser would stop at the NUL as at the end of input and take the trailing text.
       {std::string("{\"a\":1}\0zz", 10), "line 1, column 8"},
+      // A member named twice: the place is the second name.
+      {"{\"objects\":[1],\n \"objects\":[]}", "line 2, column 2"},
+      {R"({"a":1,"\u0061":2})", "line 1, column 8"},
+      {R"({"q\"":1, "q\"":2})", "line 1, column 11"},
+      {R"([{"k":{}}, {"k":1, "k":[2]}])", "line 1, column 20"},
   };
   for (const RefusalCase& c : cases) {
     Json doc = "untouched";
@@ -69,6 +74,34 @@ TEST(ParseJson, RefusesWithOneLineNamingThePlace) {
     EXPECT_EQ(error.find('\n'), std::string::npos) << error;
     EXPECT_NE(error.find(c.position), std::string::npos) << c.text << " -> " << error;
   }
+}
+
+TEST(ParseJson, AMemberNamedTwiceIsNamedInTheError) {
+  Json doc;
+  std::string error;
+  ASSERT_FALSE(ParseJson(R"({"objects":[{"name":"A"}],"objects":[]})", doc, error));
+  EXPECT_NE(error.find("the member \"objects\" appears twice"), std::string::npos) << error;
+  EXPECT_TRUE(ParseJson(R"({"a":{"a":1},"b":{"a":2},"c":[{"a":3},{"a":4}]})", doc, error))
+      << "one name in several objects is fine: " << error;
+}
+
+TEST(JsonPlaces, TellWhereEachValueStarts) {
+  const std::string text = "{\n  \"name\": \"Node\",\n  \"list\": [1, -2.5e3,\n    {\"deep\": [true, null]}]\n}";
+  Json doc;
+  JsonPlaces places;
+  std::string error;
+  ASSERT_TRUE(ParseJson(text, doc, error, &places)) << error;
+  const Json& list = doc["list"];
+  EXPECT_EQ(places.Of(doc, doc), "line 1, column 1");
+  EXPECT_EQ(places.Of(doc, doc["name"]), "line 2, column 11");
+  EXPECT_EQ(places.Of(doc, list), "line 3, column 11");
+  EXPECT_EQ(places.Of(doc, list[1]), "line 3, column 15");
+  EXPECT_EQ(places.Of(doc, list[2]), "line 4, column 5");
+  EXPECT_EQ(places.Of(doc, list[2]["deep"][1]), "line 4, column 21");
+  const Json moved = std::move(doc);
+  EXPECT_EQ(places.Of(moved, moved["list"][0]), "line 3, column 12") << "a moved document keeps its places";
+  const Json other = Json::parse("[1]");
+  EXPECT_EQ(places.Of(moved, other[0]), "");
 }
 
 TEST(ParseJson, ErrorLinesStayShortAndPlain) {

@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 
+#include "platform/storage/preferences.h"
 #include "support/log_capture.h"
 #include "storage/temp_folder.h"
 
@@ -62,12 +63,14 @@ TEST(Folders, NothingIsMadeBeforeItIsAskedFor) {
   EXPECT_FALSE(fs::exists(home.path() / ".cache"));
 }
 
-TEST(Folders, AFolderThatCannotBeMadeIsLoggedAndItsPathStillGiven) {
+TEST(Folders, AFolderThatCannotBeMadeIsReportedOnceByItsUser) {
   TempFolder home;
   home.Write(".local", "a file where a folder should be");
   Folders folders = Folders::FromEnvironment(FakeEnv({{"HOME", home.path().string()}}), "test-game", "/data");
   ErrorCapture errors;
   EXPECT_EQ(folders.UserData(), home.path() / ".local/share/test-game");
+  EXPECT_TRUE(errors.lines.empty());
+  EXPECT_FALSE(Preferences::Open(folders.UserData() / "prefs.db").IsOpen());
   EXPECT_EQ(errors.lines.size(), 1u);
 }
 

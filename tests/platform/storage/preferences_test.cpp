@@ -137,25 +137,37 @@ TEST(PreferencesFile, ValuesSurviveReopeningInANewFolderKeptInWalMode) {
   EXPECT_EQ(JournalMode(file), "wal");
 }
 
-TEST(PreferencesFile, AStoreThatCannotOpenLogsAndReadsAsEmpty) {
+TEST(PreferencesFile, AStoreThatCannotOpenSaysSoOnceAndReadsAsEmpty) {
   TempFolder folder;
   const auto notAFolder = folder.Write("plain-file", "x");
-  const auto notADatabase = folder.Write("garbage.db", std::string(4096, '\x5A'));
-  for (const auto& file : {notAFolder / "prefs.db", notADatabase}) {
-    SCOPED_TRACE(file.string());
-    ErrorCapture errors;
+  ErrorCapture errors;
+  Preferences prefs = Preferences::Open(notAFolder / "prefs.db");
+  EXPECT_FALSE(prefs.IsOpen());
+  EXPECT_EQ(prefs.GetInt("AllOpenScene", 2), 2);
+  EXPECT_EQ(prefs.GetString("uuid"), "");
+  EXPECT_FALSE(prefs.HasKey("uuid"));
+  prefs.SetInt("AllOpenScene", 5);
+  prefs.SetString("uuid", "x");
+  prefs.DeleteKey("uuid");
+  prefs.DeleteAll();
+  ASSERT_EQ(errors.lines.size(), 1u) << "one line for the store, none for each refused write";
+  EXPECT_NE(errors.lines[0].find("progress is not kept"), std::string::npos) << errors.lines[0];
+}
+
+// A data folder given as "//home/..." is still a local path, not a URI naming a host.
+TEST(PreferencesFile, AFolderPathStartingWithTwoSlashesOpens) {
+  TempFolder folder;
+  const std::filesystem::path file = "/" + (folder.path() / "with?query#and%25" / "prefs.db").string();
+  ASSERT_EQ(file.string().substr(0, 2), "//");
+  ErrorCapture errors;
+  {
     Preferences prefs = Preferences::Open(file);
-    EXPECT_FALSE(prefs.IsOpen());
-    EXPECT_EQ(errors.lines.size(), 1u) << "one line for the failed open";
-    EXPECT_EQ(prefs.GetInt("AllOpenScene", 2), 2);
-    EXPECT_EQ(prefs.GetString("uuid"), "");
-    EXPECT_FALSE(prefs.HasKey("uuid"));
-    prefs.SetInt("AllOpenScene", 5);
-    EXPECT_EQ(errors.lines.size(), 2u) << "a refused write is not silent";
+    ASSERT_TRUE(prefs.IsOpen());
+    prefs.SetInt("AllOpenScene", 4);
   }
-  std::ifstream in(notADatabase, std::ios::binary);
-  std::string kept{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  EXPECT_EQ(kept, std::string(4096, '\x5A')) << "a file that is not ours is left alone";
+  EXPECT_EQ(Preferences::Open(file).GetInt("AllOpenScene"), 4);
+  EXPECT_TRUE(std::filesystem::exists(folder.path() / "with?query#and%25" / "prefs.db"));
+  EXPECT_TRUE(errors.lines.empty()) << errors.lines.front();
 }
 
 }  // namespace

@@ -35,9 +35,40 @@ TEST(Settings, MembersOfOtherTypesAreLeftOutOneLineEach) {
   EXPECT_EQ(errors.lines.size(), 5u);
 }
 
+TEST(Settings, ABadMemberIsLeftOutAloneWithItsOwnReason) {
+  struct Case {
+    const char* what;
+    std::string member;
+    const char* reason;
+    const char* place = "'bad' in mine.json (line 2, column 2)";
+  };
+  const Case cases[] = {
+      {"too deep", "\"bad\": " + std::string(300, '[') + std::string(300, ']'), "line 2, column 265: nesting deeper"},
+      {"beyond a double", "\"bad\": 1e400", "line 2, column 9: number out of range"},
+      {"not UTF-8", "\"bad\": \"\xC3\x28\"", "ill-formed UTF-8"},
+      {"broken inside", "\"bad\": [1,,2]", "line 2, column 12: syntax error"},
+      {"named twice", "\"bad\": 1,\n \"bad\": 2", "appears twice", "'bad' in mine.json (line 3, column 2)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ErrorCapture errors;
+    const std::string text = "{\"before\": \"kept\",\n " + c.member + ",\n \"after\": 7}";
+    Settings settings = Settings::FromJsonText(text, "mine.json");
+    EXPECT_EQ(settings.GetString("before", ""), "kept");
+    EXPECT_EQ(settings.GetInt("after", 0), 7);
+    ASSERT_EQ(errors.lines.size(), 1u);
+    EXPECT_NE(errors.lines[0].find(c.place), std::string::npos) << errors.lines[0];
+    EXPECT_NE(errors.lines[0].find(c.reason), std::string::npos) << errors.lines[0];
+  }
+  ErrorCapture errors;
+  Settings twice = Settings::FromJsonText(R"({"bad": 1, "bad": 2})");
+  EXPECT_EQ(twice.GetInt("bad", 0), 1) << "the first of two members of one name stays";
+}
+
 TEST(Settings, TextThatIsNotAnObjectGivesEmptySettingsAndOneLine) {
   for (std::string text : {std::string(""), std::string("[1, 2]"), std::string("{\"a\": 1"), std::string("\"text\""),
-                           std::string("{\"a\": \"\xFF\"}"), std::string("{\"a\":1}\0zz", 10)}) {
+                           std::string("{\"a\": \"\xFF\"}"), std::string("{\"a\":1}\0zz", 10),
+                           std::string("{\"a\": [1, 2}"), std::string("{\"a\": 1,}"), std::string("{\"\\x\": 1}")}) {
     SCOPED_TRACE(text);
     ErrorCapture errors;
     Settings settings = Settings::FromJsonText(text);
