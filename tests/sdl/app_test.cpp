@@ -168,7 +168,8 @@ TEST(Ripplesong, NoStageOrAStageThatDoesNotBuildExitsWithThree) {
   }
   Outcome run = Ripplesong({"--headless", "--frames", "5", "--data-dir", data.string(), "--stage", "Level01Water"});
   EXPECT_EQ(run.exitCode, 3) << run.output;
-  EXPECT_NE(run.output.find("Level01Water could not be built"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("scene Level01Water is bad"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("NoSuchComponent"), std::string::npos) << run.output;
   fs::remove_all(data);
 }
 
