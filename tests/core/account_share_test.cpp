@@ -11,8 +11,11 @@
 #include "core/manager_game.h"
 #include "platform/storage/file_read.h"
 #include "platform/services.h"
+#include "platform/object.h"
+#include "platform/world.h"
 #include "sdk_bridge/tavi_codes.h"
 #include "support/account_game.h"
+#include "ui/panel_win.h"
 
 namespace game {
 
@@ -121,6 +124,31 @@ TEST(Share, ATalloSignInSendsNoLinkMessage) {
   game.Settle(4);
   EXPECT_TRUE(game.Shares().empty());
   EXPECT_TRUE(game.tips().empty());
+}
+
+TEST(Share, AWinPanelTargetPutsTheCodeInThePictureAndSharesItAFrameLater) {
+  AccountGame game;
+  SignInWithKesto(game);
+  eng::World& world = game.world();
+  eng::GameObject* panel = world.CreateObject("PanelWin");
+  eng::GameObject* kestoCode = world.CreateObject("KestoQRImg", panel);
+  eng::GameObject* talloCode = world.CreateObject("YxQRImg", panel);
+  kestoCode->SetActive(false);
+  talloCode->SetActive(false);
+  PanelWin* win = panel->AddComponent<PanelWin>();
+  win->KestoQRImg = kestoCode;
+  win->YxQRImg = talloCode;
+  game.Settle(1);
+
+  win->ClickVasselShare();
+  EXPECT_TRUE(kestoCode->activeSelf()) << "the code is on screen while the picture is taken";
+  EXPECT_TRUE(game.manager().getshowpath.HasPicture());
+  EXPECT_TRUE(game.Shares().empty()) << "the hand-over waits a frame";
+  game.Settle(4);
+  ASSERT_EQ(game.Shares().size(), 1u);
+  EXPECT_NE(game.Shares()[0].find(R"("entry":"SendToKesto")"), std::string::npos) << game.Shares()[0];
+  EXPECT_FALSE(kestoCode->activeSelf());
+  EXPECT_FALSE(talloCode->activeSelf());
 }
 
 }  // namespace
