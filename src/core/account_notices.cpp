@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "platform/component.h"
 #include "platform/log.h"
 #include "platform/object.h"
 #include "platform/world.h"
@@ -31,7 +32,14 @@ SignInTitle* LiveTitle() {
   return title && title->activeInHierarchy() ? title->GetComponent<SignInTitle>() : nullptr;
 }
 
-SaveChooser* LiveChooser(eng::World& world) { return world.FindFirstOf<SaveChooser>(); }
+SaveChooser* LiveChooser(eng::World& world) {
+  // The chooser waits hidden on its screen; it is live while that screen is.
+  SaveChooser* chooser = world.FindFirstOf<SaveChooser>(true);
+  auto* component = dynamic_cast<eng::Component*>(chooser);
+  if (!component) return nullptr;
+  eng::GameObject* screen = component->object().parent();
+  return !screen || screen->activeInHierarchy() ? chooser : nullptr;
+}
 
 bool Try(std::string_view what, const std::function<void()>& call) {
   try {

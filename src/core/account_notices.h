@@ -20,7 +20,7 @@ void ShowBottomTip(const std::string& text);
 void ShowTipsPopup(const std::string& text);
 // The live title's sign-in look, or none.
 SignInTitle* LiveTitle();
-// A live save-conflict chooser of the world, or none.
+// The save-conflict chooser of a live screen (the chooser itself may be hidden), or none.
 SaveChooser* LiveChooser(eng::World& world);
 
 // Runs a call into the SDK or the service client; false, with one line naming it, when the

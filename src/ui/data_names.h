@@ -48,6 +48,9 @@
   X(states, kStageStart, "StageStart", "")                                                        \
   X(states, kNormal2Hide, "Normal2Hide", "")                                                      \
   X(states, kHide2Normal, "Hide2Normal", "")                                                      \
+  /* the save-conflict chooser on the title */                                                  \
+  X(paths, kOnlineText, "OnlineText", "PanelMenu")                                                \
+  X(paths, kOfflineText, "OfflineText", "PanelMenu")                                              \
   /* the tips popup */                                                                            \
   X(paths, kTipsText, "Text", "PanelTips")
 

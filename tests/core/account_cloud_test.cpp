@@ -125,9 +125,10 @@ TEST(Reconciliation, TheTableOfWhoseProgressWhatItHoldsWhatTheCloudBringsAndWher
     EXPECT_EQ(WonIn(game.CloudSave("alice")).value_or(kNoUpload), row.cloudAfter);
     EXPECT_EQ(LocalOpenId(), IdOf(row.holderAfter));
     EXPECT_EQ(game.manager().HasPendingSaveChoice(), row.chooser);
-    EXPECT_EQ(game.title().Called("ShowSaveChoice:" + std::to_string(std::max(row.device.cloudWon, 0)) + "/" +
-                                  std::to_string(row.device.deviceWon)),
-              row.chooser);
+    const std::string shown = row.chooser ? "Cloud savefile: " + std::to_string(std::max(row.device.cloudWon, 0)) +
+                                                " Levels|Local savefile: " + std::to_string(row.device.deviceWon) + " Levels"
+                                          : "";
+    EXPECT_EQ(game.Chooser(), shown);
     EXPECT_EQ(!game.Popup().empty(), row.popup) << game.Popup();
     EXPECT_FALSE(game.CloudSave("bob")) << "another account's save is never written";
     EXPECT_TRUE(game.SawSecrets());
@@ -146,10 +147,11 @@ TEST(Reconciliation, EachChoiceKeepsWhatItSaysAndOnlyThenUploads) {
     game.Settle(4);
     EXPECT_FALSE(game.CloudSave("alice"));
     if (takeCloud) {
-      game.manager().UploadOnlineData();
+      game.chooser().OnlineBtn();
     } else {
-      game.manager().KeepDeviceSave();
+      game.chooser().OfflineBtn();
     }
+    EXPECT_EQ(game.Chooser(), "");
     game.Settle(4);
     const int kept = takeCloud ? 2 : 1;
     EXPECT_EQ(DeviceWon(), kept);

@@ -43,6 +43,8 @@ constexpr PendingName kNotYetAuthored[] = {
     {DataKind::AnimatorState, states::kHide2Normal, "the screens: stage lists"},
     {DataKind::Tag, tags::kPanelWork, "the screens: works panel"},
     {DataKind::Tag, tags::kPanelOption, "the screens: options panel"},
+    {DataKind::ChildPath, paths::kOnlineText, "the screens: the title's save-conflict chooser"},
+    {DataKind::ChildPath, paths::kOfflineText, "the screens: the title's save-conflict chooser"},
     {DataKind::AnimatorState, states::kShareKestoxuan, "the win panel's share targets"},
     {DataKind::AnimatorState, states::kShareYxxuan, "the win panel's share targets"},
     {DataKind::ChildPath, paths::kCreditText, "the screens: options panel"},

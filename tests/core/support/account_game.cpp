@@ -144,6 +144,10 @@ void AccountGame::Start(eng::PlatformId platform) {
   // The title's login buttons take its input away until the answer comes.
   group->interactable = false;
   group->blocksRaycasts = false;
+  eng::GameObject* chooser = world.CreateObject("PanelCheckData", titleObject);
+  for (const char* label : {"OnlineText", "OfflineText"}) world.CreateObject(label, chooser)->AddComponent<eng::UiText>();
+  chooser_ = chooser->AddComponent<PanelCheckData>();
+  chooser->SetActive(false);
   eng::GameObject* toast = world.CreateObject("BotTips");
   toast->MarkSurviveLoads();
   toast_ = toast->AddComponent<RecordingToast>();
@@ -180,6 +184,19 @@ std::string AccountGame::Popup() const {
   eng::GameObject* label = ui->panelTips->Find("Text");
   auto* text = label ? label->GetComponent<eng::UiText>() : nullptr;
   return text ? text->text : std::string();
+}
+
+std::string AccountGame::Chooser() const {
+  PanelCheckData* shown = chooser_.get();
+  if (!shown || !shown->object().activeInHierarchy()) return {};
+  const auto text = [shown](const char* label) { return shown->object().Find(label)->GetComponent<eng::UiText>()->text; };
+  return text("OnlineText") + "|" + text("OfflineText");
+}
+
+PanelCheckData& AccountGame::chooser() {
+  PanelCheckData* shown = chooser_.get();
+  if (!shown) throw std::logic_error("the chooser is gone");
+  return *shown;
 }
 
 bool AccountGame::Logged(std::string_view part) const {

@@ -12,15 +12,17 @@
 #include "platform/log.h"
 #include "platform/storage/platform_info.h"
 #include "support/stage_fixture.h"
+#include "ui/panel_check_data.h"
 
 namespace game {
 
 namespace core_test {
 
-// A title that records what the account flows ask of it; it offers the save chooser too.
-class RecordingTitle : public eng::Component, public SignInTitle, public SaveChooser {
+// A title that records what the account flows ask of it; the game's save chooser waits hidden
+// under it.
+class RecordingTitle : public eng::Component, public SignInTitle {
  public:
-  std::vector<std::string> calls;  // "LoginChange", "SetLoginText:LOGGING IN...", "ShowSaveChoice:3/1" ...
+  std::vector<std::string> calls;  // "LoginChange", "SetLoginText:LOGGING IN..." ...
 
   void LoginChange() override { calls.emplace_back("LoginChange"); }
   void ResetLogin() override { calls.emplace_back("ResetLogin"); }
@@ -28,9 +30,6 @@ class RecordingTitle : public eng::Component, public SignInTitle, public SaveCho
   void SetLoginText(const std::string& text) override { calls.push_back("SetLoginText:" + text); }
   void ShowLoginSuccess() override { calls.emplace_back("ShowLoginSuccess"); }
   void ShowLoginFail() override { calls.emplace_back("ShowLoginFail"); }
-  void ShowSaveChoice(const std::string& cloud, const std::string& device) override {
-    calls.push_back("ShowSaveChoice:" + cloud + "/" + device);
-  }
   bool Called(const std::string& call) const;
 };
 
@@ -44,7 +43,7 @@ class RecordingToast : public eng::Component, public BottomTip {
 // The game of GameHarness with the stand-in SDK adapter and service served in-process over a
 // temporary stand-in root, on a phone (so the launch signs in with the stored login record), with
 // the app ids set, a per-test cache folder, the text table, a recording title (the UI manager's
-// live title, also the save chooser), a recording toast and the tips popup. Every log line of the
+// live title) with the game's save chooser hidden under it, a recording toast and the tips popup. Every log line of the
 // run is kept, and every token the stand-ins handed out is collected as it appears.
 class AccountGame {
  public:
@@ -71,6 +70,9 @@ class AccountGame {
   std::vector<std::string>& tips();
   // The tips popup's text; empty when it is not shown.
   std::string Popup() const;
+  // The save chooser's two counts as shown ("<cloud>|<device>"); empty while it is hidden.
+  std::string Chooser() const;
+  PanelCheckData& chooser();
   // Log lines of the run above the debug level; whether a line of any level holds a text.
   const std::vector<std::string>& lines() const { return lines_; }
   bool Logged(std::string_view part) const;
@@ -93,6 +95,7 @@ class AccountGame {
 
   eng::Handle<RecordingTitle> title_;
   eng::Handle<RecordingToast> toast_;
+  eng::Handle<PanelCheckData> chooser_;
   std::vector<std::string> lines_;
   std::vector<std::string> debugLines_;
   std::set<std::string> secrets_;  // tokens and keys
