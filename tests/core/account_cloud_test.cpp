@@ -137,27 +137,42 @@ TEST(Reconciliation, TheTableOfWhoseProgressWhatItHoldsWhatTheCloudBringsAndWher
 }
 
 TEST(Reconciliation, EachChoiceKeepsWhatItSaysAndOnlyThenUploads) {
-  for (const bool takeCloud : {true, false}) {
-    SCOPED_TRACE(takeCloud ? "the cloud save" : "the device's save");
-    AccountGame game;
-    SignInAlice(game, {Holder::Alice, 1, false, "ok", 2, true});
-    ASSERT_TRUE(game.manager().HasPendingSaveChoice());
-    // Until the player chooses, a win sends nothing.
-    game.manager().SaveUserInfo(true);
-    game.Settle(4);
-    EXPECT_FALSE(game.CloudSave("alice"));
-    if (takeCloud) {
-      game.chooser().OnlineBtn();
-    } else {
-      game.chooser().OfflineBtn();
+  struct Row {
+    const char* what;
+    Device device;
+    int cloudKept;  // stages on both sides after taking the cloud save
+  };
+  const Row rows[] = {
+      {"the same account, saves that differ", {Holder::Alice, 1, false, "ok", 2, true}, 2},
+      {"another account's unsent progress, no save here", {Holder::Bob, 1, true, "ok", kNoSeed, true}, 0},
+  };
+  for (const Row& row : rows) {
+    for (const bool takeCloud : {true, false}) {
+      SCOPED_TRACE(std::string(row.what) + (takeCloud ? ": the cloud save" : ": the device's save"));
+      AccountGame game;
+      SignInAlice(game, row.device);
+      ASSERT_TRUE(game.manager().HasPendingSaveChoice());
+      // Until the player chooses, a win sends nothing.
+      game.manager().SaveUserInfo(true);
+      game.Settle(4);
+      EXPECT_FALSE(game.CloudSave("alice"));
+      if (takeCloud) {
+        game.chooser().OnlineBtn();
+      } else {
+        game.chooser().OfflineBtn();
+      }
+      EXPECT_EQ(game.Chooser(), "");
+      game.Settle(4);
+      const int kept = takeCloud ? row.cloudKept : row.device.deviceWon;
+      EXPECT_EQ(DeviceWon(), kept);
+      if (takeCloud && row.cloudKept == 0) {
+        EXPECT_FALSE(game.CloudSave("alice")) << "a fresh start sends nothing";
+      } else {
+        EXPECT_EQ(WonIn(game.CloudSave("alice")), kept);
+      }
+      EXPECT_EQ(LocalOpenId(), kAlice);
+      EXPECT_FALSE(game.manager().HasPendingSaveChoice());
     }
-    EXPECT_EQ(game.Chooser(), "");
-    game.Settle(4);
-    const int kept = takeCloud ? 2 : 1;
-    EXPECT_EQ(DeviceWon(), kept);
-    EXPECT_EQ(WonIn(game.CloudSave("alice")), kept);
-    EXPECT_EQ(LocalOpenId(), kAlice);
-    EXPECT_FALSE(game.manager().HasPendingSaveChoice());
   }
 }
 
