@@ -169,6 +169,23 @@ TEST(Kicks, AKickByTheServiceEndsTheSessionAndLeavesBothSavesAsTheyWere) {
   EXPECT_EQ(eng::Prefs().GetInt("w1WinStar"), 3) << "the device keeps what was won since";
 }
 
+TEST(NetworkWatch, ALostConnectionWhileSignedInMakesTheNextFailureGoOffline) {
+  AccountGame game;
+  game.Start(eng::PlatformId::Other);
+  game.manager().TAVILogin(Tavi::ePlatform::ePlatform_Kesto);
+  game.Settle();
+  ASSERT_TRUE(game.manager().isFirExp);
+  game.manager().OnGameStateChange(Orin::SigningState::NetworkException, Orin::OrinResult{});
+  game.Settle(1);
+  EXPECT_FALSE(game.manager().isFirExp);
+  EXPECT_TRUE(game.Logged("执行自动登陆1:NetworkException"));
+  game.Control(R"({"tavi": {"loginState": "eFlag_Kesto_LoginFail"}})");
+  game.manager().TAVILogin(Tavi::ePlatform::ePlatform_Kesto);
+  game.Settle(2);
+  EXPECT_NE(game.Popup().find(kLostConnection), std::string::npos);
+  EXPECT_TRUE(game.manager().offlineAuto);
+}
+
 TEST(SignOut, TheResultClearsTheAccountAndRefreshesTheTitle) {
   AccountGame game;
   game.Start(eng::PlatformId::Other);
