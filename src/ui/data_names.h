@@ -48,7 +48,8 @@
   X(states, kStageStart, "StageStart", "")                                                        \
   X(states, kNormal2Hide, "Normal2Hide", "")                                                      \
   X(states, kHide2Normal, "Hide2Normal", "")                                                      \
-  /* the save-conflict chooser on the title */                                                  \
+  /* the title's sign-in half and its save-conflict chooser */                                  \
+  X(paths, kStartLabel, "Panel/ButtonStart/TextStart", "PanelMenu")                               \
   X(paths, kOnlineText, "OnlineText", "PanelMenu")                                                \
   X(paths, kOfflineText, "OfflineText", "PanelMenu")                                              \
   /* the tips popup */                                                                            \

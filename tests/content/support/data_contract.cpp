@@ -43,6 +43,7 @@ constexpr PendingName kNotYetAuthored[] = {
     {DataKind::AnimatorState, states::kHide2Normal, "the screens: stage lists"},
     {DataKind::Tag, tags::kPanelWork, "the screens: works panel"},
     {DataKind::Tag, tags::kPanelOption, "the screens: options panel"},
+    {DataKind::ChildPath, paths::kStartLabel, "the screens: title panel"},
     {DataKind::ChildPath, paths::kOnlineText, "the screens: the title's save-conflict chooser"},
     {DataKind::ChildPath, paths::kOfflineText, "the screens: the title's save-conflict chooser"},
     {DataKind::AnimatorState, states::kShareKestoxuan, "the win panel's share targets"},
