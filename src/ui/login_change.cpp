@@ -69,6 +69,8 @@ void PanelMenuSignIn::OnFirstFrame() {
   if (eng::UiImage* image = ImageOf(YxLoginBtn)) YxBtnColor = image->color;
   Invoke("LoginChange", kFirstLookDelay);
   LoginChangeForDiff();
+  // A save choice found while no title was up waits for this one.
+  if (ManagerGame* manager = ManagerGame::Instance()) manager->OfferSaveChoice();
 }
 
 void PanelMenuSignIn::LoginChange() {

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "core/manager_game.h"
+#include "sdk_bridge/tavi_codes.h"
+#include "platform/json/json.h"
 #include "platform/object.h"
 #include "platform/services.h"
 #include "platform/ui/ui_image.h"
@@ -116,6 +118,31 @@ TEST(TitleSignIn, TheLoginButtonsActOnlyWithTheAgreementAndNoDialogUp) {
   title.signIn->ClickKestoLogin();
   game.Settle();
   EXPECT_TRUE(game.manager().GetAlreadySignIn());
+}
+
+TEST(TitleSignIn, ASaveChoiceFoundWithNoTitleUpIsOfferedByTheNextTitle) {
+  AccountGame game;
+  game.Control(R"({"cloudSeed": {")" + AccountGame::OpenId("alice") + R"(": )" +
+               eng::Json(core_test::ProgressText(AccountGame::OpenId("alice"), 2)).dump() + "}}");
+  game.Start(eng::PlatformId::Other);
+  eng::Prefs().SetString("localOpenId", AccountGame::OpenId("alice"));
+  core_test::StoreProgress(1);
+  game.LeaveTitle();
+  game.world().Destroy(game.world().FindByName("Title"));  // in play: no title, no chooser
+  game.Settle(1);
+  game.manager().TAVILogin(Tavi::ePlatform::ePlatform_Kesto);
+  game.Settle();
+  ASSERT_TRUE(game.manager().HasPendingSaveChoice());
+
+  eng::GameObject* title = game.world().CreateObject("NextTitle");
+  eng::GameObject* chooser = game.world().CreateObject("PanelCheckData", title);
+  for (const char* label : {"OnlineText", "OfflineText"}) game.world().CreateObject(label, chooser)->AddComponent<eng::UiText>();
+  chooser->AddComponent<PanelCheckData>();
+  chooser->SetActive(false);
+  title->AddComponent<PanelMenuSignIn>();
+  game.Settle(1);
+  EXPECT_TRUE(chooser->activeSelf());
+  EXPECT_EQ(chooser->Find("OnlineText")->GetComponent<eng::UiText>()->text, "Cloud savefile: 2 Levels");
 }
 
 TEST(TitleSignIn, AndroidHidesTheGuestButtonAndSpreadsTheLogins) {
