@@ -74,6 +74,18 @@ TEST(SignIn, ASuccessNamesTheAccountRemembersTheChannelAndLogsNoSecret) {
   EXPECT_EQ(game.LeakingLines(), std::vector<std::string>{});
 }
 
+TEST(SignIn, ASuccessWhoseAccountRecordCannotBeReadNamesNoAccount) {
+  AccountGame game;
+  game.Start(eng::PlatformId::Other);
+  ManagerGame& manager = game.manager();
+  manager.accountInfo.OpenId = std::string("an earlier account");
+  // The service was never signed in here, so the record cannot be read.
+  manager.OnGameSignIn(Orin::OrinResult{});
+  EXPECT_FALSE(manager.accountInfo.OpenId.has_value());
+  EXPECT_EQ(manager.openId, "-1");
+  EXPECT_TRUE(manager.GetIsOnline());
+}
+
 TEST(SignIn, FailuresByCodeOnTheTitleAndElsewhere) {
   struct Row {
     const char* signin;
