@@ -11,6 +11,7 @@
 #include "core/manager_game.h"
 #include "platform/storage/file_read.h"
 #include "platform/services.h"
+#include "platform/anim/animator.h"
 #include "platform/object.h"
 #include "platform/world.h"
 #include "sdk_bridge/tavi_codes.h"
@@ -124,6 +125,30 @@ TEST(Share, ATalloSignInSendsNoLinkMessage) {
   game.Settle(4);
   EXPECT_TRUE(game.Shares().empty());
   EXPECT_TRUE(game.tips().empty());
+}
+
+TEST(Share, TheShareButtonRevealsTheTargetsOfTheSignedInPlatformOnly) {
+  const std::pair<Orin::ChannelType, const char*> rows[] = {
+      {Orin::ChannelType::Kesto, "ShareKestoxuan"}, {Orin::ChannelType::Tallo, "ShareYxxuan"},
+      {Orin::ChannelType::Guest, "Hidden"}, {Orin::ChannelType::Empty, "Hidden"}};
+  for (const auto& [channel, revealed] : rows) {
+    SCOPED_TRACE(revealed);
+    AccountGame game;
+    game.game.data.files["animations/ShareTargets.json"] = R"({"layers": [{"name": "Base", "defaultState": "Hidden",
+      "states": [{"name": "Hidden", "length": 1}, {"name": "ShareKestoxuan", "length": 1}, {"name": "ShareYxxuan", "length": 1}]}]})";
+    game.Start(eng::PlatformId::Other);
+    eng::GameObject* panel = game.world().CreateObject("PanelWin");
+    eng::GameObject* button = game.world().CreateObject("Share", panel);
+    eng::Animator* targets = button->AddComponent<eng::Animator>();
+    targets->SetController(eng::ControllerRef{"ShareTargets"});
+    PanelWin* win = panel->AddComponent<PanelWin>();
+    win->shareBtn = button;
+    game.Settle(1);
+    game.manager().loginChannel = channel;
+    win->ClickShare();
+    game.Settle(1);
+    EXPECT_EQ(targets->CurrentStateName(0), revealed);
+  }
 }
 
 TEST(Share, AWinPanelTargetPutsTheCodeInThePictureAndSharesItAFrameLater) {
