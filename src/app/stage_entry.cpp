@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cctype>
 
+#include "core/data_names.h"
 #include "core/manager_game.h"
 #include "core/node_t.h"
+#include "endless/endless_events.h"
 #include "platform/log.h"
 #include "platform/storage/path_safety.h"
 #include "platform/world.h"
@@ -36,6 +38,7 @@ bool EnterStage(const std::string& name) {
     manager->LoadScene("OfficialScene");
     return true;
   }
+  if (name == game::scenes::kRand) return game::EnterNewEndlessStage();
   if (!world->sceneData().Scene(name)) return false;
   manager->LoadScene(name);
   return true;
