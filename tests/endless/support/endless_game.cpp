@@ -67,6 +67,9 @@ bool EndlessGame::RunUntilStage(GameStage stage, double maxSeconds) {
 }
 
 bool EndlessGame::TapAndJudge(eng::Vec3 point, double maxSeconds) {
+  // The player's turn takes a moment to open (the last attempt's release is forgotten after
+  // 0.02 s).
+  run.AdvanceSeconds(0.1);
   run.TapAt(point);
   return RunUntilStage(GameStage::END, maxSeconds);
 }

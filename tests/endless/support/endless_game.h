@@ -30,7 +30,7 @@ class EndlessGame {
   // A new stage as the main menu's entry runs it, and the frame of the load.
   void EnterNew();
   bool RunUntilStage(GameStage stage, double maxSeconds);
-  // From the player's turn: a tap at the point, then the frames to the verdict.
+  // From the player's turn: a moment, a tap at the point, then the frames to the verdict.
   bool TapAndJudge(eng::Vec3 point, double maxSeconds = 30);
   // The win panel's button at "Panel/<name>" once the panel takes clicks; false when it does
   // not come up.
