@@ -8,6 +8,7 @@
 #include "core/data_names.h"
 #include "core/manager_game.h"
 #include "core/new_touch.h"
+#include "core/progress_keys.h"
 #include "core/scene_seting.h"
 #include "endless/endless_generator.h"
 #include "platform/object.h"
@@ -106,6 +107,10 @@ TEST_F(DemonstrationTest, ANewStagePlaysItselfOnceStoresItsTextAndItsAnswerWinsW
   const int levelBefore = game.manager().randLevel;
   WinWithTheAnswer();
   EXPECT_EQ(game.manager().randLevel, levelBefore + (EndlessGenerator::Active()->GetIsTheSpc() ? 0 : 1));
+  // The endless stage is in no stage list: its win writes no stage progress.
+  game.run.AdvanceSeconds(3);
+  EXPECT_FALSE(eng::Prefs().HasKey(progress::IsWinKey(scenes::kRand)));
+  EXPECT_FALSE(eng::Prefs().HasKey(progress::WinStarKey(scenes::kRand)));
 }
 
 TEST_F(DemonstrationTest, AWinPanelRetryReplaysTheSameStageWithoutADrawAndNextCreditsItOnce) {
@@ -159,6 +164,14 @@ TEST_F(DemonstrationTest, TheInStageRetryInThePlayersTurnReplaysAndBackLeavesFor
   game.EnterNew();
   game.run.StepFrames(2);
   EXPECT_EQ(game.manager().GetGameStage(), GameStage::RANDLISTEN);
+}
+
+TEST_F(DemonstrationTest, NoDemonstrationRippleComesOnceTheStageHasLeftItsListening) {
+  game.EnterNew();
+  game.run.AdvanceSeconds(2);
+  game.manager().SetGameStage(GameStage::START);
+  game.run.AdvanceSeconds(3);
+  EXPECT_FALSE(game.world().ExistsTag(tags::kRandLumo));
 }
 
 }  // namespace

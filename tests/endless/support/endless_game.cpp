@@ -25,7 +25,18 @@ namespace game::endless_test {
 
 namespace fs = std::filesystem;
 
-EndlessGame::EndlessGame() {
+namespace {
+
+eng::HeadlessRuntime::Options WindowOf(int width, int height) {
+  eng::HeadlessRuntime::Options options;
+  options.width = width;
+  options.height = height;
+  return options;
+}
+
+}  // namespace
+
+EndlessGame::EndlessGame(int width, int height) : run(WindowOf(width, height)) {
   eng::SetLogEcho(false);
   listener_ = eng::AddLogListener([this](eng::LogLevel level, std::string_view line) {
     if (level == eng::LogLevel::Error) errors.emplace_back(line);

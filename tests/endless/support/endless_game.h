@@ -18,7 +18,9 @@ namespace endless_test {
 // "LevelMain", from where a test enters the endless mode as the main menu does.
 class EndlessGame {
  public:
-  EndlessGame();
+  EndlessGame() : EndlessGame(1920, 1080) {}
+  // A window of this shape.
+  EndlessGame(int width, int height);
   ~EndlessGame();
   EndlessGame(const EndlessGame&) = delete;
   EndlessGame& operator=(const EndlessGame&) = delete;
