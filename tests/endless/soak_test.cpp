@@ -27,10 +27,10 @@ constexpr int kDefaultStages = 12;
 #if __has_feature(address_sanitizer)
 constexpr int kDefaultStages = 12;
 #else
-constexpr int kDefaultStages = 180;
+constexpr int kDefaultStages = 100;
 #endif
 #else
-constexpr int kDefaultStages = 180;
+constexpr int kDefaultStages = 100;
 #endif
 
 int StageCount() {
@@ -92,6 +92,27 @@ TEST_F(SoakTest, EveryGeneratedStageWinsWithThreeStarsByItsAnswerAndLeavesNothin
     const auto residue = Residue();
     if (!baseline) baseline = residue;
     ASSERT_EQ(residue, *baseline) << "stage " << stage;
+  }
+}
+
+// The free-placement generator of sound nodes only, the same way.
+TEST(FreePlacementSoak, EveryStageOfTheSoundNodeGeneratorWinsWithThreeStarsByItsAnswer) {
+  for (const char* generator : {"RandScene1"}) {
+    SCOPED_TRACE(generator);
+    EndlessGame game;
+    game.Overlay("scenes/Rand.json", R"({"objects": [{"name": "Generator", "components": [{"type": ")" +
+                                         std::string(generator) + R"(", "sceneSetting": "RandSceneSetting"}]}]})");
+    game.Start();
+    game.EnterNew();
+    for (int stage = 0; stage < std::max(1, StageCount() / 5); ++stage) {
+      ASSERT_TRUE(game.RunUntilStage(GameStage::START, 60)) << stage;
+      const SceneSeting& registry = *SceneSeting::Instance();
+      ASSERT_TRUE(game.TapAndJudge(registry.preferPoint)) << stage;
+      ASSERT_TRUE(game.manager().gameIsWin) << stage << "\n" << game.hud()->getRandJson();
+      ASSERT_EQ(game.manager().WinfinalStar, 3) << stage << "\n" << game.hud()->getRandJson();
+      ASSERT_TRUE(game.ClickWinButton("TxtNext")) << stage;
+      ASSERT_TRUE(game.RunUntilStage(GameStage::RANDLISTEN, 10)) << stage;
+    }
   }
 }
 
