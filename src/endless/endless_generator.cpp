@@ -94,7 +94,11 @@ void EndlessGenerator::Replay() {
     eng::LogError("no stored endless stage to replay; a new one is built");
     randAllNode.clear();
     isShowing = false;
-    return BuildNewStage();
+    BuildNewStage();
+    // A new stage plays itself first.
+    if (ManagerGame* manager = ManagerGame::Instance()) manager->SetGameStage(GameStage::RANDLISTEN);
+    if (ManagerUI* ui = ManagerUI::Instance()) ui->SetStage(ManagerUI::UIStage::RANDLISTEN);
+    return;
   }
   loader->CreatSceneNode();
   eng::GameObject* made = MakeRegistry(randPerferPoint);

@@ -174,5 +174,19 @@ TEST_F(DemonstrationTest, NoDemonstrationRippleComesOnceTheStageHasLeftItsListen
   EXPECT_FALSE(game.world().ExistsTag(tags::kRandLumo));
 }
 
+TEST_F(DemonstrationTest, AReplayWithoutAStoredStageBuildsANewOne) {
+  ASSERT_NO_FATAL_FAILURE(NewStageToPlay(3));
+  game.hud()->SetRandJson("");
+  game.hud()->randRetry = true;
+  game.errors.clear();
+  game.manager().LoadScene(std::string(scenes::kRand));
+  game.run.StepFrames(3);
+  EXPECT_EQ(game.errors.size(), 1u);
+  EXPECT_EQ(EndlessGenerator::Active()->randAllNode.size(), 3u);
+  EXPECT_EQ(game.manager().GetGameStage(), GameStage::RANDLISTEN);
+  ASSERT_TRUE(game.RunUntilStage(GameStage::START, 40));
+  EXPECT_FALSE(game.hud()->getRandJson().empty());
+}
+
 }  // namespace
 }  // namespace game
