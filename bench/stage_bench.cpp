@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include <cmath>
+#include <cstddef>
 #include <string>
 
 #include "core/data_names.h"
@@ -15,12 +17,15 @@
 
 namespace {
 
-// A playable single-level text of 40 unlimited sound nodes on a grid around the view's middle.
-std::string FortyNodeLevel() {
+// A playable single-level text of `count` unlimited sound nodes on a grid around the view's
+// middle, 1.6 apart across and 1.4 up and down (forty make 8 by 5).
+std::string GridLevel(int count) {
+  const int columns = static_cast<int>(std::ceil(std::sqrt(count * 8.0 / 5.0)));
+  const int rows = (count + columns - 1) / columns;
   std::string lights;
-  for (int i = 0; i < 40; ++i) {
-    float x = static_cast<float>(i % 8) * 1.6f - 5.6f;
-    float y = static_cast<float>(i / 8) * 1.4f - 2.8f;
+  for (int i = 0; i < count; ++i) {
+    float x = (static_cast<float>(i % columns) - static_cast<float>(columns - 1) / 2) * 1.6f;
+    float y = (static_cast<float>(i / columns) - static_cast<float>(rows - 1) / 2) * 1.4f;
     if (!lights.empty()) lights += ",";
     lights += "\"" + std::to_string(i) + "\":{\"x\":\"" + eng::FormatTextNumber(x) + "\",\"y\":\"" +
               eng::FormatTextNumber(y) + "\",\"m\":0,\"a\":\"C4\",\"ty\":\"lightDefines.Normal\",\"tm\":0," +
@@ -31,12 +36,12 @@ std::string FortyNodeLevel() {
          "},\"answer\":{\"answerX\":\"3\",\"answerY\":\"-2\",\"Degree\":1,\"SceneName\":\"bench\",\"PlayerName\":\"\",\"hasLumo\":1}}}";
 }
 
-// The shipped game up to a JSON stage built from the forty-node text, stage in play.
+// The shipped game up to a JSON stage built from a grid of nodes, stage in play.
 struct StageInPlay {
   eng::HeadlessRuntime run;
-  std::string level = FortyNodeLevel();
+  std::string level;
 
-  StageInPlay() {
+  explicit StageInPlay(int nodes) : level(GridLevel(nodes)) {
     eng::SetLogEcho(false);
     eng::InstallServices(eng::MakeHeadlessServices());
     run.world().LoadSceneNow(game::scenes::kLevelMain);
@@ -56,7 +61,7 @@ struct StageInPlay {
 
 // Reading a 40-node level text and building its nodes from the templates (budget 1 ms).
 void BM_LoadAndBuildFortyNodeLevel(benchmark::State& state) {
-  StageInPlay game;
+  StageInPlay game(40);
   game::NodeT* loader = game::LevelLoader();
   for (auto _ : state) {
     state.PauseTiming();
@@ -69,29 +74,51 @@ void BM_LoadAndBuildFortyNodeLevel(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadAndBuildFortyNodeLevel)->Unit(benchmark::kMicrosecond);
 
-// One frame of a stage in play with 40 nodes and 10 growing ripples (budget 1 % of 60 Hz,
-// 167 us), offline audio mix included.
-void BM_FrameOfStageWithTenRipples(benchmark::State& state) {
-  StageInPlay game;
+// Where the k-th ripple starts: ten along a slanted line, each further ten shifted up or down.
+eng::Vec3 RippleStart(int k) {
+  const int row = k / 10;
+  const float shift = static_cast<float>((row + 1) / 2) * (row % 2 ? 1.0f : -1.0f);
+  const auto n = static_cast<float>(k % 10);
+  return {n - 5, (n - 5) * 0.4f + shift, 0};
+}
+
+// One frame of a stage in play, offline audio mix included, with node count and ripple count as
+// the arguments: the ripples grow until they leave the view and are replaced, so every size
+// from a dot to past the view's edge is in the mix. Budget: 40 nodes and 10 ripples in half of 1 %
+// of a 60 Hz frame (85 us); 160 nodes and 80 ripples in 0.5 ms; growth linear in each.
+void BM_FrameOfStage(benchmark::State& state) {
+  const int nodes = static_cast<int>(state.range(0));
+  const auto ripples = static_cast<std::size_t>(state.range(1));
+  StageInPlay game(nodes);
   eng::World& w = game.run.world();
   const std::string ripple = game::ManagerGame::Instance()->perNodeWave.name;
-  auto keepTenRipples = [&] {
-    while (w.FindAllOf<game::NodeWave>().size() < 10) {
-      auto n = static_cast<float>(w.FindAllOf<game::NodeWave>().size());
-      w.Instantiate(ripple, eng::Vec3{n - 5, (n - 5) * 0.4f, 0});
-    }
+  int made = 0;
+  auto keepRipples = [&] {
+    while (w.FindAllOf<game::NodeWave>().size() < ripples) w.Instantiate(ripple, RippleStart(made++ % static_cast<int>(ripples)));
   };
-  keepTenRipples();
+  keepRipples();
   game.run.StepFrames(1);
   for (auto _ : state) {
     state.PauseTiming();
-    keepTenRipples();
+    keepRipples();
     state.ResumeTiming();
     game.run.StepFrames(1);
   }
   state.counters["ripples"] = static_cast<double>(w.FindAllOf<game::NodeWave>().size());
   state.counters["nodes"] = static_cast<double>(w.FindAllWithTag(game::tags::kNodeSound).size());
 }
-BENCHMARK(BM_FrameOfStageWithTenRipples)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameOfStage)
+    ->ArgNames({"nodes", "ripples"})
+    ->ArgsProduct({{10, 20, 40, 80, 160}, {1, 10}})
+    ->Args({10, 20})
+    ->Args({10, 40})
+    ->Args({10, 80})
+    ->Args({40, 20})
+    ->Args({40, 40})
+    ->Args({40, 80})
+    ->Args({160, 20})
+    ->Args({160, 40})
+    ->Args({160, 80})
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -61,8 +61,7 @@ std::variant<Startup, int> PrepareStartup(const AppOptions& options) {
     return kExitMissingData;
   }
   startup.settings = eng::Settings::LoadFile(startup.dataFolder / "settings.json");
-  for (const auto& [key, value] : options.settings)
-    if (!startup.settings.Override(key, value)) return kExitBadCommandLine;
+  if (!ApplySettingOverrides(options, startup.settings)) return kExitBadCommandLine;
   if (!options.platform.empty() && !startup.settings.Override("platform", options.platform)) return kExitBadCommandLine;
   if (!options.language.empty() && !startup.settings.Override("language", options.language)) return kExitBadCommandLine;
   startup.startScene = startup.settings.GetString("startScene", "LevelMain");
@@ -155,14 +154,17 @@ int RunApp(int argc, const char* const* argv) {
   if (!world.LoadSceneNow(startScene)) return kExitMissingData;
   if (options.headless && !options.frames) eng::LogInfo("ripplesong: headless without --frames runs until stopped");
 
+  std::optional<std::string> stageScene;
   std::vector<ScreenshotAt> pictures = options.screenshotsAt;
   bool picturesFailed = false;
   long long frame = 0;
   for (; !options.frames || frame < *options.frames; ++frame) {
     if (frame > 0) dt = backend->BeginFrame();
     world.RunFrame(dt);
-    // After the first frame the manager has built its stage lists and banks.
-    if (frame == 0 && !options.stage.empty() && !EnterStage(options.stage)) return kExitMissingData;
+    // After the first frame the manager has built its stage lists and banks; the next frame
+    // runs the load.
+    if (frame == 0 && !options.stage.empty() && !(stageScene = EnterStage(options.stage))) return kExitMissingData;
+    if (frame == 1 && stageScene && !StageSceneIsUp(options.stage, *stageScene)) return kExitMissingData;
     for (auto it = pictures.begin(); it != pictures.end();) {
       if (it->frame != frame) {
         ++it;

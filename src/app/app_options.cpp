@@ -6,18 +6,13 @@
 #include <string>
 
 #include "app/exit_codes.h"
-#include "platform/storage/platform_info.h"
+#include "platform/log.h"
+#include "platform/storage/settings.h"
 
 namespace app {
 namespace {
 
 constexpr const char* kVersion = "ripplesong 0.1.0";
-
-std::string CheckLanguage(const std::string& text) {
-  if (eng::LanguageFromLocale(text) == eng::SystemLanguage::Other)
-    return "not one of the game's languages (zh_CN, zh_TW, en, ja)";
-  return {};
-}
 
 std::string CheckFrameCount(const std::string& text) {
   try {
@@ -52,7 +47,8 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
   cli.add_option("--screenshot", options.screenshot, "Write the last frame to this PNG file");
   cli.add_option("--stage", options.stage, "Go straight into a shipped stage: a classic scene (Level01Water) or a challenge key (h001)");
   cli.add_option("--platform", options.platform, "Behave as this phone")->check(CLI::IsMember({"android", "iphone", "other"}));
-  cli.add_option("--lang", options.language, "Language as a locale name: zh_CN, zh_TW, en, ja")->check(CheckLanguage);
+  cli.add_option("--lang", options.language, "Language as a locale name: zh_CN, zh_TW, en, ja")
+      ->check(CLI::IsMember({"zh_CN", "zh_TW", "en", "ja"}));
   cli.add_option("--data-dir", options.dataDir, "The read-only data folder");
   auto* windowed = cli.add_flag("--windowed", options.windowed, "Play in a window");
   cli.add_flag("--fullscreen", fullscreen, "Play fullscreen (the default)")->excludes(windowed);
@@ -75,6 +71,17 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
     options.settings.emplace_back(s.substr(0, eq), s.substr(eq + 1));
   }
   return options;
+}
+
+bool ApplySettingOverrides(const AppOptions& options, eng::Settings& settings) {
+  for (const auto& [key, value] : options.settings) {
+    if (!settings.Has(key)) {
+      eng::LogError("ripplesong: --set " + key + ": settings.json has no such setting");
+      return false;
+    }
+    if (!settings.Override(key, value)) return false;
+  }
+  return true;
 }
 
 }  // namespace app

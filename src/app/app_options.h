@@ -7,6 +7,10 @@
 
 #include "app/replay.h"
 
+namespace eng {
+class Settings;
+}
+
 namespace app {
 
 struct AppOptions {
@@ -29,5 +33,10 @@ struct AppOptions {
 using ParsedCommandLine = std::variant<AppOptions, int>;
 
 ParsedCommandLine ParseCommandLine(int argc, const char* const* argv);
+
+// Puts the `--set` values over the settings, in order. A key that settings.json does not have,
+// or a value that does not fit its type, is refused with one line: false, and the run ends
+// with the bad-command-line code.
+bool ApplySettingOverrides(const AppOptions& options, eng::Settings& settings);
 
 }  // namespace app

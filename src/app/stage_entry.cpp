@@ -1,47 +1,69 @@
 #include "app/stage_entry.h"
 
 #include <algorithm>
-#include <cctype>
+#include <vector>
 
 #include "core/data_names.h"
 #include "core/manager_game.h"
 #include "core/node_t.h"
 #include "endless/endless_events.h"
 #include "platform/log.h"
-#include "platform/storage/path_safety.h"
 #include "platform/world.h"
 
 namespace app {
 namespace {
 
-bool IsChallengeKey(const std::string& name) {
-  return name.size() >= 4 && name[0] == 'h' &&
-         std::all_of(name.begin() + 1, name.end(), [](unsigned char c) { return std::isdigit(c) != 0; });
+bool Lists(const std::vector<std::string>& list, const std::string& name) {
+  return std::find(list.begin(), list.end(), name) != list.end();
+}
+
+std::string Joined(const game::progress::StageLists& lists) {
+  std::string text;
+  for (const auto* list : {&lists.classic, &lists.hidden, &lists.challenge})
+    for (const std::string& stage : *list) text += (text.empty() ? "" : ", ") + stage;
+  return text;
 }
 
 }  // namespace
 
-bool EnterStage(const std::string& name) {
+std::optional<std::string> EnterStage(const std::string& name) {
   game::ManagerGame* manager = game::ManagerGame::Instance();
+  if (!manager || !eng::World::Current()) {
+    eng::LogError("ripplesong: cannot enter the stage \"" + name + "\": the start scene has no game manager");
+    return std::nullopt;
+  }
+  // The endless mode, entered as the main menu's endless entry runs it.
+  if (name == game::scenes::kRand) {
+    game::EnterNewEndlessStage();
+    return name;
+  }
+  const game::progress::StageLists lists = manager->StageLists();
+  const bool challenge = Lists(lists.challenge, name);
+  if (!challenge && !Lists(lists.classic, name) && !Lists(lists.hidden, name)) {
+    eng::LogError("ripplesong: \"" + name + "\" is not a stage; the stages are " + Joined(lists));
+    return std::nullopt;
+  }
+  if (!challenge) {
+    manager->LoadScene(name);
+    return name;
+  }
+  game::NodeT* loader = game::LevelLoader();
+  if (!loader || !loader->LoadOfficialSceneJson(name)) {
+    eng::LogError("ripplesong: the challenge level " + name + " could not be read");
+    return std::nullopt;
+  }
+  manager->SetLevelSceneName(name);
+  const std::string scene(game::scenes::kOfficialScene);
+  manager->LoadScene(scene);
+  return scene;
+}
+
+bool StageSceneIsUp(const std::string& name, const std::string& scene) {
   eng::World* world = eng::World::Current();
-  if (!manager || !world || !eng::IsSafeName(name)) {
-    eng::LogError("ripplesong: cannot enter the stage \"" + name + "\"");
-    return false;
-  }
-  if (IsChallengeKey(name)) {
-    game::NodeT* loader = game::LevelLoader();
-    if (!loader || !loader->LoadOfficialSceneJson(name)) {
-      eng::LogError("ripplesong: no challenge level " + name);
-      return false;
-    }
-    manager->SetLevelSceneName(name);
-    manager->LoadScene("OfficialScene");
-    return true;
-  }
-  if (name == game::scenes::kRand) return game::EnterNewEndlessStage();
-  if (!world->sceneData().Scene(name)) return false;
-  manager->LoadScene(name);
-  return true;
+  if (world && world->currentSceneName() == scene) return true;
+  // The scene reader has already said why, in one line; this one only ties it to the option.
+  eng::LogDebug("ripplesong: the stage " + name + " could not be built (scene " + scene + ")");
+  return false;
 }
 
 }  // namespace app

@@ -100,7 +100,8 @@ void NodeSound::OnIntroShown() {
 }
 
 // Only ripples carry moving trigger bodies where this game was designed, so nodes never met one
-// another there; here every collider pairs, and a neighbour or a sibling layer must not count.
+// another there; here the collider layers keep nodes apart, but a collider left on the default
+// layer pairs with everything, and a neighbour or a sibling layer must not count.
 void NodeSound::OnTriggerEnter(const eng::Contact& contact) {
   if (!contact.other->GetComponent<NodeWave>()) return;
   OnRippleHit(*contact.other, contact.otherCollider);

@@ -53,7 +53,7 @@ bool NodeWave::HasLeftView() const {
   eng::Camera* camera = eng::Camera::Main();
   if (!camera) return false;
   const float d = eng::Distance(object().position(), camera->object().position());
-  const float w = camera->orthographicSize * camera->Aspect();
+  const float w = camera->HalfWidth();
   return 0.5f * scaleCurrent > d + w;
 }
 

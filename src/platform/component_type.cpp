@@ -26,6 +26,7 @@ bool ComponentRegistry::Add(std::unique_ptr<ComponentType> type) {
     LogError("component type registered twice: " + type->name);
     return false;
   }
+  type->index = static_cast<uint32_t>(types_.size());
   byName_[type->name] = type.get();
   byCppType_[type->cppType] = type.get();
   types_.push_back(std::move(type));

@@ -3,15 +3,15 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
 
+#include "platform/component.h"
 #include "platform/field_io.h"
 
 namespace eng {
-
-class Component;
 
 // What scene data may say about one field of a component type.
 struct FieldDesc {
@@ -26,6 +26,9 @@ class ComponentType {
  public:
   std::string name;
   std::type_index cppType = typeid(void);
+  uint32_t index = 0;  // dense, in registration order: worlds index their components by it
+  // The class overrides OnTriggerStay: stays whose objects carry no such component are not sent.
+  bool hearsTriggerStay = true;
   std::function<std::unique_ptr<Component>()> make;
   std::vector<FieldDesc> fields;
   std::unordered_map<std::string, std::function<void(Component&)>> methods;
@@ -67,6 +70,8 @@ class ComponentRegistry {
     auto type = std::make_unique<ComponentType>();
     type->name = std::move(name);
     type->cppType = typeid(T);
+    // Taken from a class that does not override it, the hook is still Component's member.
+    type->hearsTriggerStay = !std::is_same_v<decltype(&T::OnTriggerStay), void (Component::*)(const Contact&)>;
     type->make = [] { return std::unique_ptr<Component>(new T()); };
     TypeBuilder<T> builder(*type);
     if (describe) describe(builder);
@@ -84,6 +89,7 @@ class ComponentRegistry {
   const ComponentType* Find(std::string_view name) const;
   const ComponentType* Find(std::type_index cppType) const;
   std::vector<const ComponentType*> All() const;
+  size_t size() const { return types_.size(); }
 
  private:
   bool Add(std::unique_ptr<ComponentType> type);

@@ -9,6 +9,7 @@
 #include "platform/component_type.h"
 #include "platform/handle.h"
 #include "platform/math.h"
+#include "platform/type_match.h"
 
 namespace eng {
 
@@ -65,14 +66,14 @@ class GameObject {
   template <class T>
   T* GetComponent() const {
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyPending_) return t;
+      if (auto* t = detail::TypeMatch<T>::Cast(c.get()); t && !c->destroyPending_) return t;
     return nullptr;
   }
   template <class T>
   std::vector<T*> GetComponents() const {
     std::vector<T*> out;
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyPending_) out.push_back(t);
+      if (auto* t = detail::TypeMatch<T>::Cast(c.get()); t && !c->destroyPending_) out.push_back(t);
     return out;
   }
   // Pre-order through this object and its descendants.

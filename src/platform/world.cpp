@@ -92,6 +92,7 @@ void World::Register(Component& component, GameObject& object, const ComponentTy
   component.object_ = &object;
   component.type_ = &type;
   orderedComponents_.push_back(&component);
+  index_.Add(component);
 }
 
 GameObject* World::Resolve(SlotId id) const {
@@ -227,6 +228,7 @@ void World::ReleaseObject(GameObject& object) {
   for (auto* child : object.children_) ReleaseObject(*child);
   for (auto& c : object.components_) {
     released_.insert(c.get());
+    index_.NoteReleased(*c);
     componentSlots_[c->id_.index] = {};
     freeComponentSlots_.push_back(c->id_.index);
   }
@@ -241,6 +243,7 @@ void World::CompactLists() {
   if (released_.empty()) return;
   std::erase_if(ordered_, [&](GameObject* o) { return released_.count(o) != 0; });
   std::erase_if(orderedComponents_, [&](Component* c) { return released_.count(c) != 0; });
+  index_.PurgeReleased(released_);
   released_.clear();
 }
 
@@ -258,6 +261,7 @@ void World::FlushDestroyed() {
       componentSlots_[c->id_.index] = {};
       freeComponentSlots_.push_back(c->id_.index);
       std::erase(orderedComponents_, c);
+      index_.Remove(*c);
       std::erase_if(list, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
     }
     auto roots = std::move(destroyQueue_);

@@ -9,6 +9,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "platform/component_index.h"
 #include "platform/frame_time.h"
 #include "platform/object.h"
 #include "platform/scene_data.h"
@@ -53,6 +54,8 @@ class World {
   // The time stamped on sounds started now: the frame's time, or a contact's exact moment
   // while that contact is dispatched.
   double soundStampTime() const { return soundStamp_ ? *soundStamp_ : time_.time; }
+  // The stamp is a moment learned of after it passed (a contact, a due note), not the frame.
+  bool soundStampIsMoment() const { return soundStamp_.has_value(); }
   void SetSoundStampOverride(std::optional<double> stamp) { soundStamp_ = stamp; }
 
   // --- objects
@@ -75,24 +78,24 @@ class World {
   GameObject* FindPath(std::string_view path) const;
   std::vector<GameObject*> Roots() const;
   const std::vector<GameObject*>& AllObjects() const { return ordered_; }
+  // Cost the number of components that are a T, not the number in the world.
   template <class T>
   std::vector<T*> FindAllOf(bool includeInactive = false) const {
     std::vector<T*> out;
-    for (Component* c : orderedComponents_) {
-      if (c->destroyPending_) continue;
-      auto* t = dynamic_cast<T*>(c);
-      if (t && (includeInactive || c->object().activeInHierarchy())) out.push_back(t);
-    }
+    index_.ForEach<T>([&](const Component& c, T* t) {
+      if (Findable(c, includeInactive)) out.push_back(t);
+      return true;
+    });
     return out;
   }
   template <class T>
   T* FindFirstOf(bool includeInactive = false) const {
-    for (Component* c : orderedComponents_) {
-      if (c->destroyPending_) continue;
-      auto* t = dynamic_cast<T*>(c);
-      if (t && (includeInactive || c->object().activeInHierarchy())) return t;
-    }
-    return nullptr;
+    T* found = nullptr;
+    index_.ForEach<T>([&](const Component& c, T* t) {
+      if (Findable(c, includeInactive)) found = t;
+      return found == nullptr;
+    });
+    return found;
   }
 
   // --- messages: calls the registered method on every component of every active object that
@@ -141,6 +144,9 @@ class World {
     std::function<void(const std::string&)> callback;
   };
 
+  static bool Findable(const Component& c, bool includeInactive) {
+    return !c.destroyPending_ && (includeInactive || c.object().activeInHierarchy());
+  }
   GameObject* NewObject(std::string name, GameObject* parent);
   GameObject* InstantiateAt(std::string_view templateName, std::optional<Vec3> position, GameObject* parent);
   void Register(Component& component, GameObject& object, const ComponentType& type);
@@ -167,6 +173,7 @@ class World {
   std::vector<uint32_t> freeComponentSlots_;
   std::vector<GameObject*> ordered_;            // creation order
   std::vector<Component*> orderedComponents_;   // creation order
+  ComponentIndex index_;
   std::vector<Handle<Component>> firstFramePending_;
   std::vector<GameObject*> destroyQueue_;
   std::vector<Component*> componentDestroyQueue_;

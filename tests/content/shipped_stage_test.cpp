@@ -18,6 +18,7 @@
 #include "core/scene_seting.h"
 #include "platform/object.h"
 #include "platform/render/camera.h"
+#include "platform/render/screen.h"
 #include "platform/sound/audio_source.h"
 #include "platform/world.h"
 #include "support/shipped_game.h"
@@ -119,6 +120,19 @@ class ShippedStageTest : public ::testing::TestWithParam<ShippedStage> {
     game.run.AdvanceSeconds(0.1);
   }
 
+  void PlayTheAnswerToThreeStars() {
+    ASSERT_TRUE(game.RunUntilStage(GameStage::START, kLongestListen));
+    ASSERT_NO_FATAL_FAILURE(MoveMovableNodes());
+    game.run.TapAt(registry->preferPoint);
+    ASSERT_TRUE(game.manager().isPutWave);
+    ASSERT_TRUE(game.RunUntilStage(GameStage::END, kLongestAttempt));
+    EXPECT_TRUE(game.manager().gameIsWin);
+    EXPECT_EQ(game.manager().WinfinalStar, 3);
+    eng::GameObject* win = ManagerUI::Instance()->GetPanelWin();
+    ASSERT_NE(win, nullptr) << "the win screen was not asked for";
+    EXPECT_TRUE(win->activeInHierarchy());
+  }
+
   ShippedGame game;
   SceneSeting* registry = nullptr;
   double listenStart = 0;
@@ -138,18 +152,7 @@ TEST_P(ShippedStageTest, DemonstrationSoundsTheMelodyOnTheBeatThenStarts) {
   EXPECT_GT(game.world().time().time, expected.back().at + 1.2);
 }
 
-TEST_P(ShippedStageTest, AnswerWinsWithThreeStars) {
-  ASSERT_TRUE(game.RunUntilStage(GameStage::START, kLongestListen));
-  ASSERT_NO_FATAL_FAILURE(MoveMovableNodes());
-  game.run.TapAt(registry->preferPoint);
-  ASSERT_TRUE(game.manager().isPutWave);
-  ASSERT_TRUE(game.RunUntilStage(GameStage::END, kLongestAttempt));
-  EXPECT_TRUE(game.manager().gameIsWin);
-  EXPECT_EQ(game.manager().WinfinalStar, 3);
-  eng::GameObject* win = ManagerUI::Instance()->GetPanelWin();
-  ASSERT_NE(win, nullptr) << "the win screen was not asked for";
-  EXPECT_TRUE(win->activeInHierarchy());
-}
+TEST_P(ShippedStageTest, AnswerWinsWithThreeStars) { PlayTheAnswerToThreeStars(); }
 
 TEST_P(ShippedStageTest, ReleaseFarFromTheAnswerLosesAndTheStageRestartsItself) {
   ASSERT_TRUE(game.RunUntilStage(GameStage::START, kLongestListen));
@@ -183,6 +186,22 @@ TEST_P(ShippedStageTest, NodesAndAnswerLieInTheViewClearOfTheCornerZones) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, ShippedStageTest, ::testing::ValuesIn(content_test::ShippedStages()),
+                         [](const ::testing::TestParamInfo<ShippedStage>& stage) { return stage.param.name; });
+
+// On a tablet's 4:3 window the view reaches higher and lower than the field, not less wide, and
+// the corner zones and drag limits follow the window: every stage still plays to three stars.
+class TabletStageTest : public ShippedStageTest {
+ protected:
+  void SetUp() override {
+    eng::Screen().width = 1440;
+    eng::Screen().height = 1080;
+    ShippedStageTest::SetUp();
+  }
+};
+
+TEST_P(TabletStageTest, AnswerWinsWithThreeStars) { PlayTheAnswerToThreeStars(); }
+
+INSTANTIATE_TEST_SUITE_P(Shipped, TabletStageTest, ::testing::ValuesIn(content_test::ShippedStages()),
                          [](const ::testing::TestParamInfo<ShippedStage>& stage) { return stage.param.name; });
 
 // A muffler waits beyond the answer's last note: a ripple released beside it is muffled before

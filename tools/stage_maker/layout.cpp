@@ -5,6 +5,7 @@
 #include <limits>
 #include <numbers>
 #include <random>
+#include <utility>
 
 namespace stage_maker {
 namespace {
@@ -17,9 +18,9 @@ constexpr float kNodeMargin = 1.0f;
 constexpr float kAnswerMargin = 2.5f;
 // The answer is found by ear: it never sits near the middle of the view.
 constexpr float kAnswerOffCentre = 3.5f;
-constexpr int kAnswerTries = 400;
+constexpr int kAnswerTries = 2000;
 constexpr int kAnglesPerNode = 96;
-constexpr int kLayoutsCompared = 60;
+constexpr int kLayoutsCompared = 240;
 // A dragged node follows the pointer only inside the view by 2.5 across and 2 up and down.
 constexpr float kDragMargin = 2.6f;
 // A movable node's start sounds clearly out of time, and the drag to its place is plain to see.
@@ -124,6 +125,63 @@ float Tightest(const std::vector<eng::Vec2>& nodes) {
   return tightest;
 }
 
+// Everything of a layout that shows, each with the margin it keeps from the field's edges.
+template <class Visit>
+void ForEachPiece(const StageLayout& layout, const PuzzleAsks& asks, Visit&& visit) {
+  for (std::size_t i = 0; i < layout.nodes.size(); ++i) {
+    const bool movable = i < asks.movable.size() && asks.movable[i];
+    visit(layout.nodes[i], movable ? kDragMargin : kNodeMargin);
+    if (i < layout.starts.size() && layout.starts[i]) visit(*layout.starts[i], kDragMargin);
+  }
+  for (eng::Vec2 p : layout.mufflers) visit(p, kNodeMargin);
+  if (layout.reflector) visit(*layout.reflector, kNodeMargin);
+}
+
+// The middle of the box round every piece.
+eng::Vec2 PiecesMiddle(const StageLayout& layout, const PuzzleAsks& asks) {
+  eng::Vec2 low{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
+  eng::Vec2 high{-low.x, -low.y};
+  ForEachPiece(layout, asks, [&](eng::Vec2 p, float) {
+    low = {std::min(low.x, p.x), std::min(low.y, p.y)};
+    high = {std::max(high.x, p.x), std::max(high.y, p.y)};
+  });
+  return {(low.x + high.x) / 2, (low.y + high.y) / 2};
+}
+
+bool Fits(const StageLayout& layout, const PuzzleAsks& asks, const Playfield& field) {
+  bool fits = field.Holds(layout.answer, kAnswerMargin) && std::hypot(layout.answer.x, layout.answer.y) >= kAnswerOffCentre;
+  ForEachPiece(layout, asks, [&](eng::Vec2 p, float margin) { fits = fits && field.Holds(p, margin); });
+  return fits;
+}
+
+StageLayout Moved(const StageLayout& layout, eng::Vec2 by) {
+  auto move = [&](eng::Vec2 p) { return eng::Vec2{Rounded(p.x + by.x), Rounded(p.y + by.y)}; };
+  StageLayout moved = layout;
+  moved.answer = move(layout.answer);
+  for (eng::Vec2& p : moved.nodes) p = move(p);
+  for (auto& start : moved.starts)
+    if (start) start = move(*start);
+  for (eng::Vec2& p : moved.mufflers) p = move(p);
+  if (moved.reflector) moved.reflector = move(*moved.reflector);
+  return moved;
+}
+
+// Moves the whole layout (distances, and so the tune, unchanged) as far towards the box round
+// its pieces sitting in the middle of the view as the field lets it; returns how far off the
+// middle that box stays.
+float Balance(StageLayout& layout, const PuzzleAsks& asks, const Playfield& field) {
+  const eng::Vec2 middle = PiecesMiddle(layout, asks);
+  constexpr int kSteps = 10;
+  for (int step = kSteps; step > 0; --step) {
+    const float share = static_cast<float>(step) / kSteps;
+    StageLayout moved = Moved(layout, {Rounded(-middle.x * share), Rounded(-middle.y * share)});
+    if (!Fits(moved, asks, field)) continue;
+    layout = std::move(moved);
+    return std::hypot(middle.x, middle.y) * (1 - share);
+  }
+  return std::hypot(middle.x, middle.y);
+}
+
 // Nodes all round the answer point would give it away as their middle: a layout scores for
 // room between its nodes and for a middle away from the answer, each up to a point.
 float Score(eng::Vec2 answer, const std::vector<eng::Vec2>& nodes) {
@@ -193,6 +251,11 @@ std::optional<StageLayout> PlaceStage(const std::vector<float>& distances, const
                                       std::uint32_t seed, std::string& error) {
   std::mt19937 random(seed);
   std::optional<StageLayout> best;
+  // Balance first, in steps of a quarter unit off the middle; then the score.
+  auto rank = [&](const StageLayout& layout, float offMiddle) {
+    return std::pair(-std::floor(offMiddle / 0.25f), Score(layout.answer, layout.nodes));
+  };
+  std::pair<float, float> bestRank;
   int found = 0;
   for (int attempt = 0; attempt < kAnswerTries && found < kLayoutsCompared; ++attempt) {
     const float x = static_cast<float>(Uniform(random, -field.topRight.x, field.topRight.x));
@@ -205,7 +268,11 @@ std::optional<StageLayout> PlaceStage(const std::vector<float>& distances, const
     StageLayout layout{answer, std::move(*nodes), {}, {}, {}};
     if (!PlaceRelay(layout, distances, asks, field, random) || !PlacePieces(layout, distances, asks, field, random)) continue;
     ++found;
-    if (!best || Score(answer, layout.nodes) > Score(best->answer, best->nodes)) best = std::move(layout);
+    const float offMiddle = Balance(layout, asks, field);
+    if (!best || rank(layout, offMiddle) > bestRank) {
+      bestRank = rank(layout, offMiddle);
+      best = std::move(layout);
+    }
   }
   if (!best) error = "no answer point lets every node lie in the view; shorten the melody or raise the speed";
   return best;

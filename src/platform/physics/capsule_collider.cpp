@@ -11,6 +11,8 @@ RS_REGISTER_COMPONENT(eng::CapsuleCollider, "CapsuleCollider") {
   t.Field<float>("radius", &eng::CapsuleCollider::radius);
   t.Field<bool>("enabled", &eng::CapsuleCollider::enabled);
   t.Field<eng::Vec3>("center", &eng::CapsuleCollider::center);
+  t.Field<std::string>("layer", &eng::CapsuleCollider::layer);
+  t.Field<std::vector<std::string>>("meets", &eng::CapsuleCollider::meets);
   t.Field("height", &eng::CapsuleCollider::height);
   t.Field("direction", &eng::CapsuleCollider::direction);
 }

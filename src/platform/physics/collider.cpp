@@ -24,6 +24,17 @@ std::string Collider::SizeProblem() const {
   return std::isfinite(radius) && radius >= 0 ? std::string() : "radius must be a number of at least 0";
 }
 
+bool Collider::ResolveLayers() {
+  if (layersResolved_ && layer == resolvedLayer_ && meets == resolvedMeets_) return false;
+  layerBit_ = physics::LayerBit(layer);
+  meetsMask_ = physics::LayerMask(meets);
+  resolvedLayer_ = layer;
+  resolvedMeets_ = meets;
+  bool changed = layersResolved_;
+  layersResolved_ = true;
+  return changed;
+}
+
 void Collider::OnCreate() {
   if (std::string problem = SizeProblem(); !problem.empty()) {
     LogError(TypeName() + " on " + object().name() + ": " + problem + "; the collider is switched off");

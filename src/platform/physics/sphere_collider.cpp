@@ -10,6 +10,8 @@ RS_REGISTER_COMPONENT(eng::SphereCollider, "SphereCollider") {
   t.Field<float>("radius", &eng::SphereCollider::radius);
   t.Field<bool>("enabled", &eng::SphereCollider::enabled);
   t.Field<eng::Vec3>("center", &eng::SphereCollider::center);
+  t.Field<std::string>("layer", &eng::SphereCollider::layer);
+  t.Field<std::vector<std::string>>("meets", &eng::SphereCollider::meets);
 }
 
 namespace eng {

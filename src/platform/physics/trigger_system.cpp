@@ -1,8 +1,11 @@
 #include "platform/physics/trigger_system.h"
 
 #include <algorithm>
-#include <numeric>
+#include <limits>
+#include <tuple>
+#include <utility>
 
+#include "platform/component_type.h"
 #include "platform/events.h"
 #include "platform/log.h"
 #include "platform/physics/collider.h"
@@ -21,16 +24,32 @@ bool HearsExit(const Collider* c) { return c && c->object().activeInHierarchy() 
 
 uint64_t SerialOf(const Collider* c) { return detail::IdOf(c).serial; }
 
+bool HearsStay(const GameObject& object) {
+  for (const auto& c : object.components())
+    if (c->type().hearsTriggerStay) return true;
+  return false;
+}
+
 }  // namespace
 
 TriggerSystem* TriggerSystem::Of(World& world) { return world.GetSystem<TriggerSystem>(); }
 
 void TriggerSystem::Track(Collider& collider) {
   uint64_t serial = SerialOf(&collider);
-  auto at = std::lower_bound(tracked_.begin(), tracked_.end(), serial,
-                             [](const Tracked& t, uint64_t s) { return t.serial < s; });
-  if (at != tracked_.end() && at->serial == serial) return;
-  tracked_.insert(at, Tracked{&collider, serial, false, {}});
+  uint32_t slot = collider.triggerSlot_;
+  if (slot < bodies_.size() && bodies_[slot].serial == serial) return;
+  if (!freeSlots_.empty()) {
+    slot = freeSlots_.back();
+    freeSlots_.pop_back();
+  } else {
+    slot = static_cast<uint32_t>(bodies_.size());
+    bodies_.emplace_back();
+  }
+  bodies_[slot] = Body{};
+  bodies_[slot].collider = &collider;
+  bodies_[slot].serial = serial;
+  order_.push_back(slot);
+  collider.triggerSlot_ = slot;
 }
 
 void TriggerSystem::AdoptExisting(World& world) {
@@ -39,12 +58,13 @@ void TriggerSystem::AdoptExisting(World& world) {
   for (Collider* c : world.FindAllOf<Collider>(true)) Track(*c);
 }
 
-std::vector<TriggerSystem::Live> TriggerSystem::SampleLive() {
-  std::vector<Live> live;
-  live.reserve(tracked_.size());
-  for (Tracked& t : tracked_) {
-    Collider* c = t.collider.get();
-    bool wasSampled = std::exchange(t.sampled, false);
+void TriggerSystem::Sample() {
+  for (uint32_t slot : order_) {
+    Body& body = bodies_[slot];
+    bool wasSampled = std::exchange(body.sampled, false);
+    body.live = body.steady = false;
+    body.left = std::numeric_limits<double>::infinity();
+    Collider* c = body.collider.get();
     if (!c || !TakesPart(*c)) continue;
     physics::Shape now = c->WorldShape();
     if (!now.IsFinite()) {
@@ -52,41 +72,131 @@ std::vector<TriggerSystem::Live> TriggerSystem::SampleLive() {
         LogError(c->TypeName() + " on " + c->object().name() + ": position or size is not a finite number; no contacts");
       continue;
     }
-    bool hasBefore = wasSampled && !c->radiusStepped_;
+    body.hasBefore = wasSampled && !c->radiusStepped_;
     c->radiusStepped_ = false;
-    live.push_back({c, t.collider, t.serial, now, hasBefore ? t.sample : now, hasBefore, physics::BoundsOf(now)});
-    t.sample = now;
-    t.sampled = true;
+    body.before = body.hasBefore ? body.now : now;
+    body.now = now;
+    bool layersChanged = c->ResolveLayers();
+    body.steady = body.hasBefore && !std::exchange(body.unsettled, false) && !layersChanged && now.a == body.before.a &&
+                  now.b == body.before.b && now.radius >= body.before.radius;
+    body.bounds = physics::BoundsOf(now);
+    body.left = body.bounds.min.x;
+    body.sampled = body.live = true;
   }
-  return live;
 }
 
-double TriggerSystem::EnterMoment(const Live& low, const Live& high, double sampleTime) const {
+void TriggerSystem::SortSweep() {
+  // Live bodies by left edge, the rest after them. Last frame's order is nearly right, so an
+  // insertion sort does little more than read it.
+  for (size_t i = 1; i < order_.size(); ++i) {
+    uint32_t slot = order_[i];
+    double key = bodies_[slot].left;
+    size_t j = i;
+    for (; j > 0 && bodies_[order_[j - 1]].left > key; --j) order_[j] = order_[j - 1];
+    order_[j] = slot;
+  }
+  swept_.clear();
+  steady_.assign(bodies_.size(), 0);
+  for (uint32_t slot : order_) {
+    const Body& b = bodies_[slot];
+    if (!b.live) break;
+    const Collider* c = b.collider.get();
+    swept_.push_back({b.bounds, b.now, b.before.radius, c->layerBit_, c->meetsMask_, &c->object(), slot, b.steady});
+    steady_[slot] = b.steady;
+  }
+}
+
+void TriggerSystem::Sweep(double sampleTime) {
+  for (size_t i = 0; i < swept_.size(); ++i) {
+    const Swept& p = swept_[i];
+    for (size_t j = i + 1; j < swept_.size(); ++j) {
+      const Swept& q = swept_[j];
+      if (q.bounds.min.x > p.bounds.max.x) break;
+      if (!physics::LayersMeet(p.bit, p.meets, q.bit, q.meets) || p.object == q.object) continue;
+      if (!p.bounds.Touches(q.bounds)) continue;
+      if (p.steady && q.steady) {
+        // Same segments as at the last sample, so the same distance; only the radii grew.
+        double gap = physics::SegmentDistanceSquared(p.now.a, p.now.b, q.now.a, q.now.b);
+        double reach = p.now.radius + q.now.radius, reachBefore = p.radiusBefore + q.radiusBefore;
+        if (gap < reach * reach && !(gap < reachBefore * reachBefore)) Found(p.slot, q.slot, sampleTime);
+      } else if (physics::Overlaps(p.now, q.now)) {
+        Found(p.slot, q.slot, sampleTime);
+      }
+    }
+  }
+}
+
+void TriggerSystem::Found(uint32_t a, uint32_t b, double sampleTime) {
+  if (bodies_[b].serial < bodies_[a].serial) std::swap(a, b);
+  uint64_t key = KeyOf(a, b);
+  if (uint32_t at = pairIndex_.Find(key); at != physics::PairTable::kAbsent) {
+    pairs_[at].seen = detection_;
+    return;
+  }
+  pairIndex_.Put(key, static_cast<uint32_t>(pairs_.size()));
+  pairs_.push_back({a, b, detection_, detection_});
+  ++bodies_[a].pairs;
+  ++bodies_[b].pairs;
+  enters_.push_back(MakeEvent(Phase::Enter, pairs_.back(), EnterMoment(bodies_[a], bodies_[b], sampleTime)));
+}
+
+void TriggerSystem::CollectExits(double now) {
+  // Backwards: the pair moved into a removed one's place has been looked at already.
+  for (size_t i = pairs_.size(); i-- > 0;) {
+    const Pair& pair = pairs_[i];
+    if (pair.seen == detection_ || (steady_[pair.low] && steady_[pair.high])) continue;
+    exits_.push_back(MakeEvent(Phase::Exit, pairs_[i], now));
+    RemovePair(static_cast<uint32_t>(i));
+  }
+}
+
+void TriggerSystem::CollectStays(double now) {
+  // Asked after the enters, whose hooks may have added a component that listens.
+  bool anyHears = false;
+  for (const Swept& s : swept_) {
+    Body& body = bodies_[s.slot];
+    const Collider* c = body.collider.get();
+    body.hearsStay = c && HearsStay(c->object());
+    anyHears |= body.hearsStay;
+  }
+  if (!anyHears) return;
+  for (const Pair& pair : pairs_)
+    if (pair.entered != detection_ && (bodies_[pair.low].hearsStay || bodies_[pair.high].hearsStay))
+      stays_.push_back(MakeEvent(Phase::Stay, pair, now));
+}
+
+double TriggerSystem::EnterMoment(const Body& low, const Body& high, double sampleTime) const {
   if (!low.hasBefore || !high.hasBefore) return sampleTime;
   double s = physics::EntryFraction(low.before, low.now, high.before, high.now);
   return previousSampleTime_ + s * (sampleTime - previousSampleTime_);
 }
 
-std::vector<TriggerSystem::Found> TriggerSystem::FindOverlaps(const std::vector<Live>& live) {
-  // Sort and sweep along x.
-  std::vector<size_t> byLeft(live.size());
-  std::iota(byLeft.begin(), byLeft.end(), size_t{0});
-  std::sort(byLeft.begin(), byLeft.end(),
-            [&](size_t i, size_t j) { return live[i].bounds.min.x < live[j].bounds.min.x; });
-  std::vector<Found> found;
-  for (size_t i = 0; i < byLeft.size(); ++i) {
-    const Live& p = live[byLeft[i]];
-    for (size_t j = i + 1; j < byLeft.size(); ++j) {
-      const Live& q = live[byLeft[j]];
-      if (q.bounds.min.x > p.bounds.max.x) break;
-      if (&p.collider->object() == &q.collider->object()) continue;
-      if (!p.bounds.Touches(q.bounds) || !physics::Overlaps(p.now, q.now)) continue;
-      uint64_t a = byLeft[i], b = byLeft[j];
-      found.push_back(a < b ? a << 32 | b : b << 32 | a);
-    }
+TriggerSystem::Event TriggerSystem::MakeEvent(Phase phase, const Pair& pair, double moment) const {
+  const Body& low = bodies_[pair.low];
+  const Body& high = bodies_[pair.high];
+  return {phase, low.collider, high.collider, low.serial, high.serial, moment};
+}
+
+void TriggerSystem::RemovePair(uint32_t index) {
+  Pair gone = pairs_[index];
+  pairIndex_.Erase(KeyOf(gone.low, gone.high));
+  --bodies_[gone.low].pairs;
+  --bodies_[gone.high].pairs;
+  if (index + 1 != pairs_.size()) {
+    pairs_[index] = pairs_.back();
+    pairIndex_.Put(KeyOf(pairs_[index].low, pairs_[index].high), index);
   }
-  std::sort(found.begin(), found.end());
-  return found;
+  pairs_.pop_back();
+}
+
+void TriggerSystem::ForgetPair(const Event& event) {
+  const Collider* low = event.low.get();
+  const Collider* high = event.high.get();
+  if (!low || !high) return;
+  // Apart though they overlap: the next detection must look their pairs up to enter again.
+  bodies_[low->triggerSlot_].unsettled = bodies_[high->triggerSlot_].unsettled = true;
+  uint32_t at = pairIndex_.Find(KeyOf(low->triggerSlot_, high->triggerSlot_));
+  if (at != physics::PairTable::kAbsent) RemovePair(at);
 }
 
 void TriggerSystem::DetectTriggers(World& world) {
@@ -95,37 +205,27 @@ void TriggerSystem::DetectTriggers(World& world) {
   // The positions seen now were left by the previous frame, at its game time.
   double sampleTime = lastFrameTime_.value_or(time.time - time.deltaTime);
   lastFrameTime_ = time.time;
+  ++detection_;
+  exits_.clear();
+  enters_.clear();
+  stays_.clear();
 
-  std::vector<Live> live = SampleLive();
-  std::vector<Found> found = FindOverlaps(live);
-  // Both lists are in key order: one merge tells entered, staying and ended pairs apart.
-  std::vector<Pair> next;
-  next.reserve(found.size());
-  std::vector<Event> exits, enters, stays;
-  stays.reserve(found.size());
-  auto exit = [&](const Pair& p) { exits.push_back({Phase::Exit, p.key, p.low, p.high, time.time}); };
-  size_t old = 0;
-  for (Found f : found) {
-    const Live& low = live[f >> 32];
-    const Live& high = live[f & 0xffffffffu];
-    PairKey key{low.serial, high.serial};
-    for (; old < pairs_.size() && pairs_[old].key < key; ++old) exit(pairs_[old]);
-    if (old < pairs_.size() && pairs_[old].key == key) {
-      ++old;
-      stays.push_back({Phase::Stay, key, low.handle, high.handle, time.time});
-    } else {
-      enters.push_back({Phase::Enter, key, low.handle, high.handle, EnterMoment(low, high, sampleTime)});
-    }
-    next.push_back({key, low.handle, high.handle});
-  }
-  for (; old < pairs_.size(); ++old) exit(pairs_[old]);
-  pairs_ = std::move(next);
+  Sample();
+  SortSweep();
+  Sweep(sampleTime);
+  CollectExits(time.time);
   previousSampleTime_ = sampleTime;
-  std::stable_sort(enters.begin(), enters.end(), [](const Event& a, const Event& b) { return a.moment < b.moment; });
 
-  for (const Event& e : exits) Dispatch(world, e);
-  for (const Event& e : enters) Dispatch(world, e);
-  for (const Event& e : stays) Dispatch(world, e);
+  auto byPair = [](const Event& e) { return std::tie(e.lowSerial, e.highSerial); };
+  std::sort(exits_.begin(), exits_.end(), [&](const Event& a, const Event& b) { return byPair(a) < byPair(b); });
+  std::sort(enters_.begin(), enters_.end(), [&](const Event& a, const Event& b) {
+    return std::tuple(a.moment, a.lowSerial, a.highSerial) < std::tuple(b.moment, b.lowSerial, b.highSerial);
+  });
+  for (const Event& e : exits_) Dispatch(world, e);
+  for (const Event& e : enters_) Dispatch(world, e);
+  CollectStays(time.time);
+  std::sort(stays_.begin(), stays_.end(), [&](const Event& a, const Event& b) { return byPair(a) < byPair(b); });
+  for (const Event& e : stays_) Dispatch(world, e);
 }
 
 void TriggerSystem::Dispatch(World& world, const Event& event) {
@@ -138,7 +238,7 @@ void TriggerSystem::Dispatch(World& world, const Event& event) {
   } else {
     toLow = toHigh = low && high && TakesPart(*low) && TakesPart(*high);
     if (!toLow) {
-      if (event.phase == Phase::Enter) ForgetPair(event.key);
+      if (event.phase == Phase::Enter) ForgetPair(event);
       return;
     }
   }
@@ -146,11 +246,6 @@ void TriggerSystem::Dispatch(World& world, const Event& event) {
   if (toLow) Deliver(*low, *high, event.phase, event.moment);
   if (toHigh) Deliver(*high, *low, event.phase, event.moment);
   world.SetSoundStampOverride(std::nullopt);
-}
-
-void TriggerSystem::ForgetPair(PairKey key) {
-  auto at = std::lower_bound(pairs_.begin(), pairs_.end(), key, [](const Pair& p, PairKey k) { return p.key < k; });
-  if (at != pairs_.end() && at->key == key) pairs_.erase(at);
 }
 
 void TriggerSystem::Deliver(Collider& own, Collider& other, Phase phase, double moment) {
@@ -165,20 +260,28 @@ void TriggerSystem::Deliver(Collider& own, Collider& other, Phase phase, double 
 }
 
 void TriggerSystem::OnComponentDestroyed(Component& component) {
-  auto* dying = dynamic_cast<Collider*>(&component);
+  Collider* dying = detail::TypeMatch<Collider>::Cast(&component);
   if (!dying) return;
-  uint64_t serial = SerialOf(dying);
-  std::erase_if(tracked_, [&](const Tracked& t) { return t.serial == serial; });
-  std::vector<Pair> ended;
-  std::erase_if(pairs_, [&](const Pair& p) {
-    bool involved = p.key.low == serial || p.key.high == serial;
-    if (involved) ended.push_back(p);
-    return involved;
-  });
+  uint32_t slot = dying->triggerSlot_;
+  if (slot >= bodies_.size() || bodies_[slot].serial != SerialOf(dying)) return;
+  std::vector<Handle<Collider>> others;
+  for (size_t i = pairs_.size(); bodies_[slot].pairs > 0 && i-- > 0;) {
+    const Pair& pair = pairs_[i];
+    if (pair.low != slot && pair.high != slot) continue;
+    others.push_back(bodies_[pair.low == slot ? pair.high : pair.low].collider);
+    RemovePair(static_cast<uint32_t>(i));
+  }
+  bodies_[slot] = Body{};
+  freeSlots_.push_back(slot);
+  std::erase(order_, slot);
+  dying->triggerSlot_ = UINT32_MAX;
+  // The other sides hear it in their creation order.
+  std::sort(others.begin(), others.end(),
+            [](const Handle<Collider>& a, const Handle<Collider>& b) { return a.id().serial < b.id().serial; });
   World& world = dying->world();
   double now = world.time().time;
-  for (const Pair& pair : ended) {
-    Collider* other = (pair.key.low == serial ? pair.high : pair.low).get();
+  for (const Handle<Collider>& handle : others) {
+    Collider* other = handle.get();
     if (!HearsExit(other)) continue;
     world.SetSoundStampOverride(now);
     Deliver(*other, *dying, Phase::Exit, now);

@@ -6,6 +6,7 @@
 
 RS_REGISTER_COMPONENT(eng::Camera, "Camera") {
   t.Field("orthographicSize", &eng::Camera::orthographicSize);
+  t.Field("fieldAspect", &eng::Camera::fieldAspect);
   t.Field("background", &eng::Camera::background);
 }
 
@@ -33,8 +34,16 @@ float Camera::Aspect() const {
   return s.height > 0 ? static_cast<float>(s.width) / static_cast<float>(s.height) : 1.0f;
 }
 
+float Camera::HalfHeight() const {
+  const float aspect = Aspect();
+  // A window narrower than the field shows the field's whole width.
+  if (fieldAspect > 0 && aspect > 0 && aspect < fieldAspect) return orthographicSize * fieldAspect / aspect;
+  return orthographicSize;
+}
+
 float Camera::PixelsPerUnit() const {
-  return orthographicSize > 0 ? static_cast<float>(Screen().height) / (2 * orthographicSize) : 1.0f;
+  const float half = HalfHeight();
+  return half > 0 ? static_cast<float>(Screen().height) / (2 * half) : 1.0f;
 }
 
 Vec3 Camera::ScreenToWorld(Vec2 screen) const {

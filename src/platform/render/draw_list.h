@@ -14,12 +14,14 @@ struct DrawCircle {
   float ringWidth = 0;  // 0: filled disk; else the band of this width just inside `radius`
   float softness = 0;   // 0: hard edge, 1: fades from the centre out (a glow)
   Color color;
+  friend bool operator==(const DrawCircle&, const DrawCircle&) = default;
 };
 
 struct DrawLine {
   std::vector<Vec2> points;
   float width = 1;
   Color color;
+  friend bool operator==(const DrawLine&, const DrawLine&) = default;
 };
 
 struct DrawRect {
@@ -27,6 +29,7 @@ struct DrawRect {
   Color color;
   float cornerRadius = 0;
   std::string sprite;  // named procedural picture; empty: flat colour
+  friend bool operator==(const DrawRect&, const DrawRect&) = default;
 };
 
 enum class TextAlign { Left, Center, Right };
@@ -38,24 +41,47 @@ struct DrawText {
   Color color;
   TextAlign align = TextAlign::Center;
   int language = 3;  // chooses the font family: 1, 2 Chinese; 3 English; 4 Japanese
+  friend bool operator==(const DrawText&, const DrawText&) = default;
 };
 
 struct DrawItem {
-  enum class Kind { Circle, Line, Rect, Text } kind;
+  enum class Kind { Circle, Line, Rect, Text } kind = Kind::Circle;
   DrawCircle circle;
   DrawLine line;
   DrawRect rect;
   DrawText text;
+
+  // The kind and what it draws; the other members do not count.
+  friend bool operator==(const DrawItem& a, const DrawItem& b) {
+    if (a.kind != b.kind) return false;
+    switch (a.kind) {
+      case Kind::Circle: return a.circle == b.circle;
+      case Kind::Line: return a.line == b.line;
+      case Kind::Rect: return a.rect == b.rect;
+      case Kind::Text: return a.text == b.text;
+    }
+    return false;
+  }
 };
 
 struct DrawList {
   Color background{0, 0, 0, 1};
   std::vector<DrawItem> items;
 
-  void Add(DrawCircle c) { items.push_back({DrawItem::Kind::Circle, std::move(c), {}, {}, {}}); }
-  void Add(DrawLine l) { items.push_back({DrawItem::Kind::Line, {}, std::move(l), {}, {}}); }
-  void Add(DrawRect r) { items.push_back({DrawItem::Kind::Rect, {}, {}, std::move(r), {}}); }
-  void Add(DrawText t) { items.push_back({DrawItem::Kind::Text, {}, {}, {}, std::move(t)}); }
+  friend bool operator==(const DrawList& a, const DrawList& b) { return a.background == b.background && a.items == b.items; }
+
+  // Built in place: an item holds every kind, and moving a whole one costs more than filling it.
+  void Add(DrawCircle c) { Emplace(DrawItem::Kind::Circle).circle = c; }
+  void Add(DrawLine l) { Emplace(DrawItem::Kind::Line).line = std::move(l); }
+  void Add(DrawRect r) { Emplace(DrawItem::Kind::Rect).rect = std::move(r); }
+  void Add(DrawText t) { Emplace(DrawItem::Kind::Text).text = std::move(t); }
+
+ private:
+  DrawItem& Emplace(DrawItem::Kind kind) {
+    DrawItem& item = items.emplace_back();
+    item.kind = kind;
+    return item;
+  }
 };
 
 }  // namespace eng

@@ -22,14 +22,20 @@ Camera* MainCameraOf(const World& world) {
   return camera;
 }
 
-DrawList CollectDraws(const World& world, const Camera& camera) {
-  std::vector<std::pair<DrawKey, const Drawable*>> sorted;
+void CollectDraws(const World& world, const Camera& camera, DrawList& out) {
+  thread_local std::vector<std::pair<DrawKey, const Drawable*>> sorted;
+  sorted.clear();
   for (const Drawable* d : world.FindAllOf<Drawable>()) sorted.emplace_back(d->Key(), d);
   // Stable: drawables of one object keep the order their components were added.
   std::stable_sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return DrawsBefore(a.first, b.first); });
+  out.background = camera.background;
+  out.items.clear();
+  for (const auto& entry : sorted) entry.second->AppendDraws(camera, out);
+}
+
+DrawList CollectDraws(const World& world, const Camera& camera) {
   DrawList list;
-  list.background = camera.background;
-  for (const auto& entry : sorted) entry.second->AppendDraws(camera, list);
+  CollectDraws(world, camera, list);
   return list;
 }
 

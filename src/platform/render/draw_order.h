@@ -14,7 +14,9 @@ bool DrawsBefore(const DrawKey& a, const DrawKey& b);
 // The world's main camera when it is active, else nullptr.
 Camera* MainCameraOf(const World& world);
 
-// Every active drawable of the world, sorted, over the camera's background.
+// Every active drawable of the world, sorted, over the camera's background. The second form
+// refills a list, keeping what it has allocated.
 DrawList CollectDraws(const World& world, const Camera& camera);
+void CollectDraws(const World& world, const Camera& camera, DrawList& out);
 
 }  // namespace eng

@@ -31,8 +31,11 @@ RgbImage RasterCanvas::ToImage() const {
   image.width = width_;
   image.height = height_;
   image.rgb.resize(pixels_.size());
-  for (size_t i = 0; i < pixels_.size(); ++i)
-    image.rgb[i] = static_cast<uint8_t>(std::lround(std::clamp(pixels_[i], 0.0f, 1.0f) * 255.0f));
+  // The nearest level; a plain loop the compiler turns into vector code.
+  const float* in = pixels_.data();
+  uint8_t* out = image.rgb.data();
+  for (size_t i = 0, n = pixels_.size(); i < n; ++i)
+    out[i] = static_cast<uint8_t>(std::clamp(in[i], 0.0f, 1.0f) * 255.0f + 0.5f);
   return image;
 }
 

@@ -13,7 +13,7 @@ void RenderSystem::Render(World& world) {
   for (ParticleSystem* particles : world.FindAllOf<ParticleSystem>()) particles->Simulate(world.time().deltaTime);
   Camera* camera = MainCameraOf(world);
   if (camera) {
-    last_ = CollectDraws(world, *camera);
+    CollectDraws(world, *camera, last_);
     reportedNoCamera_ = false;
   } else {
     last_ = DrawList{};

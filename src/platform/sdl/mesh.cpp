@@ -66,7 +66,13 @@ void AddBands(Mesh& mesh, const std::vector<Contour>& contours, Color color, std
   }
 }
 
-int SegmentsFor(float radius) { return std::clamp(static_cast<int>(std::ceil(2 * kPi * radius / 3)), 16, 360); }
+// Enough segments that no chord strays a tenth of a pixel inside the circle: far below the
+// one-pixel edge band, while a large glow needs a few hundred, not one every three pixels.
+int SegmentsFor(float radius) {
+  constexpr float kSagitta = 0.1f;
+  const float step = radius > kSagitta ? 2 * std::acos(1 - kSagitta / radius) : kPi;
+  return std::clamp(static_cast<int>(std::ceil(2 * kPi / step)), 16, 360);
+}
 
 // Coverage at distance d from the centre, as the software rasteriser computes it.
 float RadialCoverage(float d, float radius, float inner, float softness) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <limits>
+#include <utility>
 
 #include "collider_world.h"
 #include "platform/log.h"
@@ -202,6 +203,97 @@ TEST(TriggerEvents, QueuedEventsOfAColliderSwitchedOffDuringDispatchAreDropped) 
     EXPECT_EQ(w.Frame(), c.nextFrame);
     EXPECT_EQ(w.Frame(), Lines{});
   }
+}
+
+TEST(TriggerEvents, PairsMeetOnlyWhereEachLayerNamesTheOther) {
+  struct Side {
+    const char* layer;
+    std::vector<std::string> meets;
+  };
+  struct Case {
+    const char* name;
+    Side a, b;
+    bool pairs;
+  };
+  const std::vector<std::string> every{"*"};
+  const Case cases[] = {
+      {"ripple and node", {"Ripple", {"Node"}}, {"Node", {"Ripple", "Anchor"}}, true},
+      {"ripple and ripple", {"Ripple", {"Node"}}, {"Ripple", {"Node"}}, false},
+      {"node and node", {"Node", {"Ripple", "Anchor"}}, {"Node", {"Ripple", "Anchor"}}, false},
+      {"one side meets every layer", {"Ripple", {"Node"}}, {"Node", every}, true},
+      {"the other side does not ask", {"Ripple", {"Node"}}, {"", every}, false},
+      {"both on the default layer", {"", every}, {"", every}, true},
+      {"meets nothing", {"", {}}, {"", every}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ColliderWorld w;
+    SphereCollider* a = w.Sphere("A", {0, 0, 0});
+    SphereCollider* b = w.Sphere("B", {0.5f, 0, 0});
+    a->layer = c.a.layer;
+    a->meets = c.a.meets;
+    b->layer = c.b.layer;
+    b->meets = c.b.meets;
+    const Lines expected = c.pairs ? Lines{"A.enter B", "B.enter A"} : Lines{};
+    EXPECT_EQ(w.Frame(), expected);
+  }
+}
+
+TEST(TriggerEvents, LayersComeFromDataAndAChangeEndsThePair) {
+  ColliderWorld w;
+  MemoryData data;
+  data.Install(w.world);
+  data.Template("Ripple", R"({"name": "R", "components": [
+      {"type": "SphereCollider", "radius": 2, "layer": "Ripple", "meets": ["Node"]}]})");
+  data.Template("Node", R"({"name": "N", "components": [
+      {"type": "SphereCollider", "layer": "Node", "meets": ["Ripple"]}]})");
+  for (auto [name, x] : {std::pair{"Ripple", 0.0f}, {"Ripple", 1.0f}, {"Node", 0.5f}})
+    w.world.Instantiate(name, Vec3{x, 0, 0})->AddComponent<ContactRecorder>();
+  auto* node = w.world.FindByName("N")->GetComponent<SphereCollider>();
+  ASSERT_NE(node, nullptr);
+  EXPECT_EQ(node->layer, "Node");
+  EXPECT_EQ(w.Frame(), (Lines{"R.enter N", "N.enter R", "R.enter N", "N.enter R"})) << "the ripples never pair";
+  node->meets = {"Anchor"};
+  EXPECT_EQ(w.Frame(), (Lines{"R.exit N", "N.exit R", "R.exit N", "N.exit R"}));
+  EXPECT_EQ(w.Frame(), Lines{});
+}
+
+// Writes enters of its object to the recorder's log, and nothing else.
+class HearsEnters : public Component {
+ public:
+  std::function<void(const Contact&)> onEnter;
+  void OnTriggerEnter(const Contact& c) override {
+    ContactRecorder::Log().push_back({object().name() + ".enter " + c.other->name(), c.moment, 0});
+    if (onEnter) onEnter(c);
+  }
+};
+
+class HearsStays : public Component {
+ public:
+  void OnTriggerStay(const Contact& c) override {
+    ContactRecorder::Log().push_back({object().name() + ".stay " + c.other->name(), c.moment, 0});
+  }
+};
+
+// Stays are sent only to pairs where a component listens, asked after the enters of the same
+// detection, so a listener added by an enter hook hears its object's stays at once.
+TEST(TriggerEvents, StaysReachEveryListenerEvenOneAddedByAnEnter) {
+  ColliderWorld w;
+  auto quiet = [&](const char* name, Vec3 at) {
+    GameObject* o = w.world.CreateObject(name);
+    o->SetPosition(at);
+    o->AddComponent<SphereCollider>();
+    return o->AddComponent<HearsEnters>();
+  };
+  HearsEnters* a = quiet("A", {0, 0, 0});
+  quiet("B", {0.5f, 0, 0});
+  EXPECT_EQ(w.Frame(), (Lines{"A.enter B", "B.enter A"}));
+  EXPECT_EQ(w.Frame(), Lines{});
+  a->onEnter = [&](const Contact&) { a->object().AddComponent<HearsStays>(); };
+  quiet("C", {-0.5f, 0, 0});
+  EXPECT_EQ(w.Frame(), (Lines{"A.enter C", "C.enter A", "A.stay B"}));
+  a->onEnter = nullptr;
+  EXPECT_EQ(w.Frame(), (Lines{"A.stay B", "A.stay C"}));
 }
 
 TEST(TriggerEvents, BadSizesAreRefusedWithOneLineAndChangeNothing) {

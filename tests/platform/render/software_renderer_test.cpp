@@ -137,5 +137,32 @@ TEST(SoftwareRenderer, PresentedFrameIsRasterisedWhenLookedAt) {
   EXPECT_EQ(frame.At(39, 29), (std::array<uint8_t, 3>{255, 255, 255}));
 }
 
+// Frames that share their back are drawn from the kept back canvas; each still looks exactly as
+// the same list drawn whole, also once the back changes, the size changes or a frame repeats.
+TEST(SoftwareRenderer, FramesDrawnOverAKeptBackMatchFramesDrawnWhole) {
+  ScreenInfo saved = Screen();
+  Screen().width = 60;
+  Screen().height = 40;
+  auto frame = [](float x, float hazeRadius) {
+    DrawList list;
+    list.background = {0.1f, 0.1f, 0.2f, 1};
+    list.Add(DrawCircle{{20, 20}, hazeRadius, 0, 1, {0.3f, 0.4f, 0.5f, 0.8f}});
+    list.Add(DrawCircle{{45, 25}, 15, 0, 0.5f, {0.2f, 0.5f, 0.3f, 0.6f}});
+    list.Add(DrawCircle{{x, 20}, 6, 1.5f, 0, {0.9f, 0.9f, 0.8f, 1}});
+    return list;
+  };
+  SoftwareRenderer renderer;
+  SoftwareRenderer whole;
+  const DrawList frames[] = {frame(10, 25), frame(20, 25), frame(30, 25), frame(30, 25), frame(40, 18), frame(50, 18)};
+  for (const DrawList& list : frames) {
+    renderer.Present(list);
+    EXPECT_EQ(renderer.LastFrame().rgb, whole.RenderToImage(list, 60, 40).rgb);
+  }
+  Screen().width = 50;
+  renderer.Present(frame(50, 18));
+  EXPECT_EQ(renderer.LastFrame().rgb, whole.RenderToImage(frame(50, 18), 50, 40).rgb);
+  Screen() = saved;
+}
+
 }  // namespace
 }  // namespace eng
