@@ -5,6 +5,7 @@
 #include "core/data_names.h"
 #include "core/manager_game.h"
 #include "core/progress_keys.h"
+#include "core/scene_seting.h"
 #include "endless/endless_generator.h"
 #include "platform/log.h"
 #include "platform/services.h"
@@ -18,7 +19,10 @@ namespace {
 
 EndlessFacts LiveFacts(const ManagerGame& manager) {
   EndlessFacts facts;
-  facts.inRand = manager.currentLevelName == scenes::kRand;
+  // The level, or the scene the stage's registry was made in (the in-stage retry's test).
+  const SceneSeting* registry = SceneSeting::Instance();
+  facts.inRand = manager.currentLevelName == scenes::kRand ||
+                 (registry && registry->GetOpenSceneName() == scenes::kRand);
   const EndlessGenerator* generator = EndlessGenerator::Active();
   facts.special = generator && generator->GetIsTheSpc();
   facts.storedRandNum = static_cast<int>(eng::Prefs().GetInt(progress::kRandNum));
