@@ -32,6 +32,8 @@
   X(states, kReturnOut, "ReturnOut", "PanelWin")                                                  \
   X(states, kNextOut, "NextOut", "PanelWin")                                                      \
   X(states, kRetryOut, "RetryOut", "PanelWin")                                                    \
+  X(states, kShareKestoxuan, "ShareKestoxuan", "")                                                \
+  X(states, kShareYxxuan, "ShareYxxuan", "")                                                      \
   /* the nodes' opening at a win */                                                               \
   X(states, kPerfectOpen, "PerfectOpen", "NodeOpen")                                              \
   X(states, kGreatOpen, "GreatOpen", "NodeOpen")                                                  \
@@ -46,6 +48,10 @@
   X(states, kStageStart, "StageStart", "")                                                        \
   X(states, kNormal2Hide, "Normal2Hide", "")                                                      \
   X(states, kHide2Normal, "Hide2Normal", "")                                                      \
+  /* the title's sign-in half and its save-conflict chooser */                                  \
+  X(paths, kStartLabel, "Panel/ButtonStart/TextStart", "PanelMenu")                               \
+  X(paths, kOnlineText, "OnlineText", "PanelMenu")                                                \
+  X(paths, kOfflineText, "OfflineText", "PanelMenu")                                              \
   /* the tips popup */                                                                            \
   X(paths, kTipsText, "Text", "PanelTips")
 
