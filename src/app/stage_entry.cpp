@@ -6,6 +6,7 @@
 #include "core/data_names.h"
 #include "core/manager_game.h"
 #include "core/node_t.h"
+#include "endless/endless_events.h"
 #include "platform/log.h"
 #include "platform/world.h"
 
@@ -30,6 +31,11 @@ std::optional<std::string> EnterStage(const std::string& name) {
   if (!manager || !eng::World::Current()) {
     eng::LogError("ripplesong: cannot enter the stage \"" + name + "\": the start scene has no game manager");
     return std::nullopt;
+  }
+  // The endless mode, entered as the main menu's endless entry runs it.
+  if (name == game::scenes::kRand) {
+    game::EnterNewEndlessStage();
+    return name;
   }
   const game::progress::StageLists lists = manager->StageLists();
   const bool challenge = Lists(lists.challenge, name);

@@ -316,7 +316,6 @@ class ManagerGame : public eng::Component {
   void PoseFingers();
   eng::Vec3 PointerWorldPoint() const;
   void ResetRegistryAttempt();
-  void GrowEndlessProgression();
 };
 
 }  // namespace game

@@ -3,7 +3,7 @@
 #include "core/new_touch.h"
 #include "core/node_wave.h"
 #include "core/scene_seting.h"
-#include "endless/rand_mod.h"
+#include "endless/endless_generator.h"
 #include "platform/anim/animation_wait.h"
 #include "platform/anim/animator.h"
 #include "platform/object.h"
@@ -33,6 +33,8 @@ eng::Routine ManagerGame::PutRandWave() {
 }
 
 void ManagerGame::RandListenOver() {
+  // The first end signal of a demonstration captures it; the others come too late.
+  if (randIsOn) return;
   randIsOn = true;
   if (SceneSeting* registry = SceneSeting::Instance())
     for (const eng::ObjectRef& node : registry->allNode) registry->RandListenNodeRight(node.get());
@@ -46,7 +48,7 @@ eng::Routine ManagerGame::RandBgSideOut() {
   co_await eng::AnimationFinished(*hud, std::string(states::kBgSideOut));
   if (!hud) co_return;  // the panel went with its stage
   SceneSeting* registry = SceneSeting::Instance();
-  RandMod* generator = RandMod::Instance();
+  EndlessGenerator* generator = EndlessGenerator::Active();
   if (!registry || !generator) co_return;
   generator->setData();
   randIsOn = false;

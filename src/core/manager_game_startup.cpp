@@ -4,6 +4,7 @@
 #include "core/manager_game.h"
 #include "core/node_t.h"
 #include "core/startup_rules.h"
+#include "endless/endless_events.h"
 #include "platform/log.h"
 #include "platform/object.h"
 #include "platform/render/camera.h"
@@ -121,9 +122,6 @@ void ManagerGame::CountOpenLevels() {
   }
 }
 
-void ManagerGame::SetEndlessNodeCount() {
-  nodeCount = EndlessNodeCountFor(eng::Prefs().GetInt("RandNum"));
-  eng::Prefs().SetInt("RandNum", nodeCount);
-}
+void ManagerGame::SetEndlessNodeCount() { ApplyEndlessEvent(EndlessEvent::Launch); }
 
 }  // namespace game

@@ -5,7 +5,7 @@
 #include "core/node_parts.h"
 #include "core/scene_seting.h"
 #include "core/verdict.h"
-#include "endless/rand_mod.h"
+#include "endless/endless_events.h"
 #include "platform/log.h"
 #include "platform/object.h"
 #include "platform/services.h"
@@ -54,7 +54,7 @@ void ManagerGame::Judge() {
   JudgeCheckNodeTime();
   if (gameIsWin) {
     StartRoutine(WaitSetWin());
-    GrowEndlessProgression();
+    ApplyEndlessEvent(EndlessEvent::Win);
   } else {
     StartRoutine(WaitSetLose());
   }
@@ -83,21 +83,6 @@ void ManagerGame::GetNodeTriggerTime() {
 void ManagerGame::WinStar() {
   SceneSeting* registry = SceneSeting::Instance();
   WinfinalStar = registry ? StarsFor(nodeRightCount, registry->nodePlayCount) : 0;
-}
-
-void ManagerGame::GrowEndlessProgression() {
-  RandMod* generator = RandMod::Instance();
-  if (currentLevelName != scenes::kRand || !randIsFristWin || (generator && generator->GetIsTheSpc())) return;
-  randLevel += 1;
-  if (randLevel == nodeCount) {
-    if (randLevel < 11) {
-      randLevel = 0;
-      nodeCount += 1;
-    } else {
-      nodeCount = 11;
-    }
-  }
-  eng::Prefs().SetInt("RandNum", nodeCount);
 }
 
 eng::Routine ManagerGame::WaitSetWin() {

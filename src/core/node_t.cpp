@@ -13,7 +13,7 @@
 #include "creator/creator_can_move.h"
 #include "creator/get_node_use_time.h"
 #include "creator/panel_creator.h"
-#include "endless/rand_mod.h"
+#include "endless/endless_generator.h"
 #include "platform/component_type.h"
 #include "platform/log.h"
 #include "platform/object.h"
@@ -129,7 +129,7 @@ void NodeT::CreatSceneNode() {
   const eng::Vec3 answer{level->answerX, level->answerY, 0};
   ManagerGame* manager = ManagerGame::Instance();
   if (manager && manager->currentLevelName == scenes::kRand) {
-    if (RandMod* generator = RandMod::Instance()) generator->SetRandperfectPoint(answer);
+    if (EndlessGenerator* generator = EndlessGenerator::Active()) generator->SetRandperfectPoint(answer);
   }
   if (SceneSeting* registry = SceneSeting::Instance()) {
     registry->preferPoint = answer;

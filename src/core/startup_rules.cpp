@@ -14,12 +14,6 @@ int LanguageCodeForSystem(std::string_view languageName) {
 
 bool IsValidLanguageCode(int code) { return code >= 1 && code <= 4; }
 
-int EndlessNodeCountFor(int storedRandNum) {
-  if (storedRandNum <= 6) return 3;
-  if (storedRandNum <= 10) return 4;
-  return 5;
-}
-
 void SortLevelNames(std::vector<std::string>& names) {
   // std::string compares its characters as unsigned bytes, which orders UTF-8 by code point.
   std::sort(names.begin(), names.end());

@@ -14,10 +14,6 @@ int LanguageCodeForSystem(std::string_view languageName);
 // A stored language outside 1 to 4 becomes 1.
 bool IsValidLanguageCode(int code);
 
-// Endless node count of a launch from the stored "RandNum": up to 6 gives 3, 7 to 10 gives 4,
-// 11 and more 5.
-int EndlessNodeCountFor(int storedRandNum);
-
 // Byte-wise on UTF-8, the same on every machine: the order is part of the progress format.
 void SortLevelNames(std::vector<std::string>& names);
 

@@ -3,6 +3,7 @@
 
 #include "core/data_names.h"
 #include "core/manager_game.h"
+#include "endless/endless_events.h"
 #include "core/node_parts.h"
 #include "core/node_sound.h"
 #include "core/node_t.h"
@@ -174,7 +175,7 @@ void ManagerUI::NavigateNext() {
   eng::Animator* hud = panelGame ? panelGame->GetComponent<eng::Animator>() : nullptr;
   if (scene == scenes::kRand) {
     manager.LoadScene(std::string(scenes::kRand));
-    if (PanelGame* panel = PanelGame::Instance()) panel->randRetry = false;
+    ApplyEndlessEvent(EndlessEvent::NewStageEntry);
     PlayFromStart(hud, states::kGameMainIn);
     manager.SetGameStage(GameStage::RANDLISTEN);
     SetStage(UIStage::RANDLISTEN);

@@ -2,6 +2,7 @@
 
 #include "core/data_names.h"
 #include "core/manager_game.h"
+#include "endless/endless_events.h"
 #include "core/node_animation_seting.h"
 #include "core/node_parts.h"
 #include "core/node_t.h"
@@ -89,7 +90,7 @@ void PanelGame::ButtonReset() {
   if (!manager || stage == GameStage::LISTEN) return;
   manager->ReloadTextReset();
   if (stage == GameStage::END || isReseting || isPlayings) return;
-  if (StageSceneName() == scenes::kRand) randRetry = true;
+  ApplyEndlessEvent(EndlessEvent::InStageRetry);
   AllWave.clear();
   for (eng::GameObject* ripple : world().FindAllWithTag(tags::kNodeWave)) {
     AllWave.emplace_back(ripple);
@@ -111,8 +112,7 @@ void PanelGame::ButtonBack() {
   manager->picked = true;
   manager->judgeTimer = 0;
   manager->isJudge = false;
-  manager->randIsFristWin = true;
-  randRetry = false;
+  ApplyEndlessEvent(EndlessEvent::InStageBack);
   isBacking = true;
   PlayExitSound();
   StartRoutine(CheckAnimationOver(animator(), std::string(states::kButtonBack), After::Back));

@@ -7,7 +7,7 @@
 #include "core/node_parts.h"
 #include "core/progress_keys.h"
 #include "core/scene_seting.h"
-#include "endless/rand_mod.h"
+#include "endless/endless_events.h"
 #include "platform/anim/animator.h"
 #include "platform/component_type.h"
 #include "platform/object.h"
@@ -31,8 +31,6 @@ constexpr float kTabletNextX = -320;
 constexpr float kTabletReturnX = 320;
 constexpr float kChineseLabelY = 80;
 constexpr int kButtonsSortingOrder = 9;
-constexpr int kMinEndlessNodes = 3;
-constexpr int kMaxEndlessNodes = 11;
 
 struct ChineseLabel {
   std::string_view path;
@@ -53,11 +51,6 @@ eng::UiText* TextAt(eng::GameObject& panel, std::string_view path) {
 
 bool IsLast(const std::vector<std::string>& list, const std::string& name) {
   return !list.empty() && list.back() == name;
-}
-
-bool EndlessStageIsSpecial() {
-  RandMod* generator = RandMod::Instance();
-  return generator && generator->GetIsTheSpc();
 }
 
 
@@ -145,7 +138,7 @@ void PanelWin::Leave(std::string_view outState, int code) {
 void PanelWin::OnWinBackBtn() {
   if (!canClick) return;
   Leave(states::kReturnOut, static_cast<int>(ManagerUI::WinNavigation::Back));
-  if (ManagerGame* manager = ManagerGame::Instance()) manager->randIsFristWin = true;
+  ApplyEndlessEvent(EndlessEvent::WinPanelBack);
 }
 
 void PanelWin::OnWinNextBtn() {
@@ -154,8 +147,7 @@ void PanelWin::OnWinNextBtn() {
   if (!manager) return;
   if (manager->currentLevelName != scenes::kRand) AdvanceSavedPosition();
   Leave(states::kNextOut, static_cast<int>(ManagerUI::WinNavigation::Next));
-  if (!manager->randIsFristWin && !EndlessStageIsSpecial()) CreditEndlessWin();
-  manager->randIsFristWin = true;
+  ApplyEndlessEvent(EndlessEvent::WinPanelNext);
 }
 
 void PanelWin::AdvanceSavedPosition() {
@@ -172,40 +164,11 @@ void PanelWin::AdvanceSavedPosition() {
   }
 }
 
-void PanelWin::CreditEndlessWin() {
-  ManagerGame& manager = *ManagerGame::Instance();
-  manager.randLevel += 1;
-  if (manager.randLevel != manager.nodeCount) return;
-  if (manager.nodeCount > kMaxEndlessNodes - 1) {
-    manager.nodeCount = kMaxEndlessNodes;
-  } else {
-    manager.nodeCount += 1;
-    manager.randLevel = 0;
-  }
-  eng::Prefs().SetInt("RandNum", manager.nodeCount);
-}
-
 void PanelWin::OnWinRetryBtn() {
   if (!canClick) return;
-  ManagerGame* manager = ManagerGame::Instance();
-  if (!manager) return;
-  const bool endless = StageSceneName() == scenes::kRand;
-  if (endless)
-    if (PanelGame* hud = PanelGame::Instance()) hud->randRetry = true;
+  if (!ManagerGame::Instance()) return;
+  ApplyEndlessEvent(EndlessEvent::WinPanelRetry);
   Leave(states::kRetryOut, static_cast<int>(ManagerUI::WinNavigation::Retry));
-  if (!endless) return;
-  if (manager->randIsFristWin && !EndlessStageIsSpecial()) UndoEndlessCredit();
-  manager->randIsFristWin = false;
-}
-
-void PanelWin::UndoEndlessCredit() {
-  ManagerGame& manager = *ManagerGame::Instance();
-  if (manager.randLevel > 0) {
-    manager.randLevel -= 1;
-  } else if (manager.nodeCount != kMinEndlessNodes) {
-    manager.nodeCount -= 1;
-    manager.randLevel = manager.nodeCount - 1;
-  }
 }
 
 void PanelWin::SetTimelineBtn(bool show) {

@@ -63,8 +63,6 @@ class PanelWin : public eng::Component, public LanguageFollower {
   // Input off for the whole panel, the out-state, the select sound and the UI manager's wait.
   void Leave(std::string_view outState, int code);
   void AdvanceSavedPosition();
-  void CreditEndlessWin();
-  void UndoEndlessCredit();
   void ShowChineseLabels();
   bool NextIsHidden() const;
   void ShareWithCode(const eng::ObjectRef& code, std::string type);

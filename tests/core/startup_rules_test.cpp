@@ -18,11 +18,6 @@ TEST(StartupRules, LanguageFollowsTheSystem) {
   EXPECT_FALSE(IsValidLanguageCode(5));
 }
 
-TEST(StartupRules, EndlessCountFromStoredRandNum) {
-  const std::pair<int, int> cases[] = {{0, 3}, {3, 3}, {6, 3}, {7, 4}, {10, 4}, {11, 5}, {40, 5}, {-2, 3}};
-  for (const auto& [stored, count] : cases) EXPECT_EQ(EndlessNodeCountFor(stored), count) << stored;
-}
-
 TEST(StartupRules, LevelNamesSortByteWise) {
   std::vector<std::string> names = {"b", "B", "a10", "a2", "\xc3\xa9t\xc3\xa9", "zz", "a2"};
   SortLevelNames(names);

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "creator/data_names.h"
+#include "endless/data_names.h"
 #include "platform/anim/animation_controller.h"
 #include "platform/anim/controller_parser.h"
 #include "platform/json/json.h"
@@ -50,7 +51,6 @@ constexpr PendingName kNotYetAuthored[] = {
     {DataKind::AnimatorState, states::kShareYxxuan, "the win panel's share targets"},
     {DataKind::ChildPath, paths::kCreditText, "the screens: options panel"},
     {DataKind::Tag, tags::kNodeAnimatorWave, "stage scenes: demonstration rings placed by the designer"},
-    {DataKind::Scene, scenes::kRand, "the endless mode's scene"},
     {DataKind::Tag, tags::kMoreItem, "the creator menu: its list cells, from the main menu's screens"},
 };
 
@@ -97,7 +97,7 @@ std::vector<DataName> DeclaredDataNames() {
   std::vector<DataName> all;
   for (std::span<const DataName> table :
        {std::span<const DataName>(kCoreDataNames), std::span<const DataName>(kUiDataNames),
-        std::span<const DataName>(kCreatorDataNames)})
+        std::span<const DataName>(kCreatorDataNames), std::span<const DataName>(kEndlessDataNames)})
     all.insert(all.end(), table.begin(), table.end());
   return all;
 }
