@@ -46,6 +46,29 @@
   X(states, kStageStart, "StageStart", "")                                                        \
   X(states, kNormal2Hide, "Normal2Hide", "")                                                      \
   X(states, kHide2Normal, "Hide2Normal", "")                                                      \
+  X(objects, kNormalList, "Normal", "PanelLevel")                                                 \
+  X(objects, kHideList, "Hide", "PanelLevel")                                                     \
+  X(objects, kHardList, "Hard", "PanelHard")                                                      \
+  X(paths, kItemImage, "Image", "LevelCell")                                                      \
+  X(paths, kJsonInput, "Panel/JsonInput", "PanelLevel")                                           \
+  X(paths, kExtraStageMask, "Panel/ButtonExtraStage/TxtMask", "PanelLevel")                       \
+  X(paths, kTxtExtraStage, "Panel/ButtonExtraStage/TxtMask/TxtExtraStage", "PanelLevel")          \
+  X(paths, kTxtStage, "Panel/ButtonExtraStage/TxtMask/TxtStage", "PanelLevel")                    \
+  X(states, kStageOut, "StageOut", "")                                                            \
+  X(states, kOptionsOut, "OptionsOut", "")                                                        \
+  X(states, kButtonExtraStageIn, "ButtonExtraStageIn", "PanelLevel")                              \
+  X(states, kScroll, "scroll", "")                                                                \
+  /* the menus' carousels */                                                                      \
+  X(objects, kMainMenuList, "MainMenu", "PanelMainMenu")                                          \
+  X(objects, kMoreList, "More", "")                                                               \
+  /* the options panel */                                                                         \
+  X(paths, kTxtOption, "TxtOption", "PanelOption")                                                \
+  X(paths, kTxtLanguage, "ButtonLanguage/TxtLanguage", "PanelOption")                             \
+  X(paths, kTxtLanguageIcon, "ButtonLanguage/TxtLanguage/Image", "PanelOption")                   \
+  X(paths, kTxtPlayHelpButton, "ButtonPlayHelp/TxtPlayHelp", "PanelOption")                       \
+  X(paths, kTxtCerditButton, "ButtonCerdit/TxtCerdit", "PanelOption")                             \
+  X(paths, kPlayHelpText, "PlayHelp/ImageMask/TxtPlayHelp", "PanelOption")                        \
+  X(paths, kCerditText, "Cerdit/ImageMask/TxtCerdit", "PanelOption")                              \
   /* the tips popup */                                                                            \
   X(paths, kTipsText, "Text", "PanelTips")
 

@@ -23,7 +23,6 @@ namespace game {
 
 namespace {
 
-constexpr float kListScrollSensitivity = 5;
 constexpr double kHudFadeIn = 1.6;
 constexpr double kCreditFade = 1;
 constexpr double kCreditHold = 2;
