@@ -61,6 +61,11 @@
   /* the menus' carousels */                                                                      \
   X(objects, kMainMenuList, "MainMenu", "PanelMainMenu")                                          \
   X(objects, kMoreList, "More", "")                                                               \
+  X(tags, kPanelMainMenu, "PanelMainMenu", "PanelMainMenu")                                      \
+  X(paths, kMainMenuScroller, "MainMenu/ScrollView", "PanelMainMenu")                             \
+  X(paths, kCreatorBtn, "CreatorBtn", "PanelMainMenu")                                            \
+  X(paths, kUserName, "UserName", "PanelMainMenu")                                                \
+  X(paths, kItemImageText, "Image/Text", "")                                                      \
   /* the options panel */                                                                         \
   X(paths, kTxtOption, "TxtOption", "PanelOption")                                                \
   X(paths, kTxtLanguage, "ButtonLanguage/TxtLanguage", "PanelOption")                             \
@@ -69,6 +74,17 @@
   X(paths, kTxtCerditButton, "ButtonCerdit/TxtCerdit", "PanelOption")                             \
   X(paths, kPlayHelpText, "PlayHelp/ImageMask/TxtPlayHelp", "PanelOption")                        \
   X(paths, kCerditText, "Cerdit/ImageMask/TxtCerdit", "PanelOption")                              \
+  /* the title */                                                                                 \
+  X(paths, kTextStart, "Panel/ButtonStart/TextStart", "PanelMenu")                                \
+  X(paths, kLogoText, "Logo/Text", "PanelMenu")                                                   \
+  X(paths, kBadgeText, "Text", "PanelMenu")                                                       \
+  X(paths, kBadgeImage, "Image", "PanelMenu")                                                     \
+  X(states, kWelcomeStart, "WelcomeStart", "PanelMenu")                                           \
+  X(states, kWelcomeStartChina, "WelcomeStartChina", "PanelMenu")                                 \
+  X(states, kWelcomeStandbyChina, "WelcomeStandbyChina", "PanelMenu")                             \
+  X(states, kWelcomeOut, "WelcomeOut", "PanelMenu")                                               \
+  X(states, kWelcomeOutChina, "WelcomeOutChina", "PanelMenu")                                     \
+  X(states, kLogoStart, "LogoStart", "PanelMenu")                                                 \
   /* the tips popup */                                                                            \
   X(paths, kTipsText, "Text", "PanelTips")
 

@@ -33,9 +33,10 @@ constexpr std::string_view kChineseStage = " 关 卡";
 
 std::string PastedText(const eng::GameObject* field) {
   if (!field) return {};
-  if (auto* area = field->GetComponent<eng::UiTextArea>()) return area->Text();
-  if (auto* input = field->GetComponent<eng::UiInputField>()) return input->text;
-  return {};
+  const auto areas = field->GetComponentsInChildren<eng::UiTextArea>(true);
+  if (!areas.empty()) return areas.front()->Text();
+  const auto inputs = field->GetComponentsInChildren<eng::UiInputField>(true);
+  return inputs.empty() ? std::string() : inputs.front()->text;
 }
 
 void SetChineseLabel(eng::GameObject* root, std::string_view path, std::string_view text) {
@@ -107,6 +108,8 @@ eng::Routine PanelLevel::WaitStageOut() {
 void PanelLevel::ClickPlayMusic() {
   SetGroupInput(Root(), false);
   PlayExitSound();
+  // Our button data cannot start an animator state: the back control's out-state starts here.
+  if (eng::Animator* animator = RootAnimator()) animator->Play(states::kStageOut, 0, 0);
 }
 
 void PanelLevel::ClickOption() {
@@ -115,6 +118,7 @@ void PanelLevel::ClickOption() {
   PlaySelectSound();
   if (panelOption) return;
   SetGroupInput(Root(), false);
+  if (eng::Animator* animator = RootAnimator()) animator->Play(states::kOptionsOut, 0, 0);
   StartRoutine(WaitOptionsOut());
 }
 

@@ -144,6 +144,8 @@ void PanelOption::PlayReturnMusic() {
   if (isClickBack) return;
   isClickBack = true;
   PlayExitSound();
+  // Our button data cannot start an animator state: the back control's out-state starts here.
+  if (auto* animator = object().GetComponent<eng::Animator>()) animator->Play(states::kOptionsOut, 0, 0);
 }
 
 void PanelOption::OpenKamrelORL() { eng::OpenUrl(eng::GameSettings().GetString(kKamrelLink, "")); }
