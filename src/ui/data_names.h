@@ -36,9 +36,9 @@
   X(states, kPerfectOpen, "PerfectOpen", "NodeOpen")                                              \
   X(states, kGreatOpen, "GreatOpen", "NodeOpen")                                                  \
   /* the stage lists, the works and options panels */                                             \
-  X(tags, kPanelLevel, "PanelLevel", "")                                                          \
+  X(tags, kPanelLevel, "PanelLevel", "PanelLevel")                                                      \
   X(tags, kPanelWork, "PanelWork", "")                                                            \
-  X(tags, kPanelOption, "PanelOption", "")                                                        \
+  X(tags, kPanelOption, "PanelOption", "PanelOption")                                                    \
   X(paths, kCreditText, "BG/Text", "PanelOption")                                                \
   X(paths, kNormalScroller, "Normal/ScrollView", "")                                              \
   X(paths, kHideScroller, "Hide/ScrollView", "")                                                  \

@@ -85,7 +85,8 @@ bool SignedIn() {
 
 bool PanelMenu::OfflineOpen() {
   ManagerGame* manager = ManagerGame::Instance();
-  return Tavi::VuPlatform::AdapterMissing() || (manager && manager->offlineAuto);
+  ManagerUI* ui = ManagerUI::Instance();
+  return Tavi::VuPlatform::AdapterMissing() || (manager && manager->offlineAuto) || (ui && ui->SignInFailed());
 }
 
 void PanelMenu::OnCreate() {
