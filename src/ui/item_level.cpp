@@ -45,7 +45,10 @@ void ItemLevel::setIsWin(const std::string& name) {
 
 void ItemLevel::getSceneStar(const std::string& name) {
   ManagerGame* manager = ManagerGame::Instance();
-  if (name == nameLevel && manager) progress::RecordStars(eng::Prefs(), name, manager->WinfinalStar);
+  if (name != nameLevel || !manager) return;
+  progress::RecordStars(eng::Prefs(), name, manager->WinfinalStar);
+  // The list is shown again behind the win: the cell shows its new stars at once.
+  ChangeItemCheck();
 }
 
 void ItemLevel::ChangeItemCheck() {
