@@ -124,31 +124,29 @@ eng::Routine PanelMenu::ReleaseAfterOpening() {
   canPlayText = true;
 }
 
-void PanelMenu::LoginChangeForDiff() {
-  const eng::PlatformId platform = eng::Platform();
-  if (OfflineOpen()) {
-    ApplyOfflineLook();
-    return;
-  }
-  if (platform == eng::PlatformId::Android) {
-    Show(OfflineLoginBtn, false);
-    MoveX(KestoLoginBtn, 260);
-    MoveX(YxLoginBtn, -260);
-  }
+TitleLayout LayoutFor(eng::PlatformId platform, bool offline) {
+  if (offline) return {true, false, false, 0.0f, {}, {}};
+  if (platform == eng::PlatformId::Android) return {false, true, true, {}, -260.0f, 260.0f};
   // The sign-in apps are taken as not installed on iPhone: nothing reports them here.
-  if (platform == eng::PlatformId::IPhone) {
-    Show(YxLoginBtn, false);
-    Show(KestoLoginBtn, false);
-    MoveX(OfflineLoginBtn, 0);
-  }
+  if (platform == eng::PlatformId::IPhone) return {true, false, false, 0.0f, {}, {}};
+  return {true, true, true, {}, {}, {}};
+}
+
+void PanelMenu::LoginChangeForDiff() {
+  const bool offline = OfflineOpen();
+  const TitleLayout layout = LayoutFor(eng::Platform(), offline);
+  // The layout hides and moves; only the offline path shows the guest button.
+  if (!layout.guest || offline) Show(OfflineLoginBtn, layout.guest);
+  if (!layout.tallo) Show(YxLoginBtn, false);
+  if (!layout.kesto) Show(KestoLoginBtn, false);
+  if (layout.guestX) MoveX(OfflineLoginBtn, *layout.guestX);
+  if (layout.talloX) MoveX(YxLoginBtn, *layout.talloX);
+  if (layout.kestoX) MoveX(KestoLoginBtn, *layout.kestoX);
+  if (offline) ApplyOfflineLook();
 }
 
 void PanelMenu::ApplyOfflineLook() {
   appliedOffline_ = true;
-  Show(YxLoginBtn, false);
-  Show(KestoLoginBtn, false);
-  Show(OfflineLoginBtn, true);
-  MoveX(OfflineLoginBtn, 0);
   if (eng::UiText* start = TextAt(object(), paths::kTextStart)) start->text = std::string(Chinese() ? kChineseTouch : kTouchToStart);
 }
 
@@ -335,7 +333,7 @@ void PanelMenu::Step() {
   const std::string& state = animator->CurrentStateName(0);
   if (state == states::kLogoStart) ChangeTipsText();
   // A failed sign-in while the title shows opens the offline path.
-  if (OfflineOpen() && !appliedOffline_) ApplyOfflineLook();
+  if (OfflineOpen() && !appliedOffline_) LoginChangeForDiff();
   const eng::PlatformId platform = eng::Platform();
   if (platform == eng::PlatformId::Other || DialogShown() || isOut) return;
   const bool outDone = (state == states::kWelcomeOut || state == states::kWelcomeOutChina) && animator->NormalizedTime(0) > 1;

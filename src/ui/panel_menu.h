@@ -1,10 +1,12 @@
 #pragma once
+#include <optional>
 #include <string>
 
 #include "platform/component.h"
 #include "platform/handle.h"
 #include "platform/math.h"
 #include "platform/routine.h"
+#include "platform/storage/platform_info.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/ui_text.h"
 #include "platform/ui/ui_toggle.h"
@@ -64,6 +66,14 @@ class PanelMenu : public eng::Component {
   bool appliedOffline_ = false;
   bool handingOver_ = false;
 };
+
+// Which sign-in buttons the title shows and where, by platform; offline: the kit cannot sign in.
+// An empty place leaves the template's position.
+struct TitleLayout {
+  bool guest, tallo, kesto;
+  std::optional<float> guestX, talloX, kestoX;
+};
+TitleLayout LayoutFor(eng::PlatformId platform, bool offline);
 
 // The tips popup's OK button.
 class PanelTips : public eng::Component {
