@@ -183,6 +183,35 @@ TEST_P(MenusRoad, FromTheLaunchThroughTheMenusToAStageAndBackToTheTitle) {
   EXPECT_TRUE(game.errors.empty()) << game.errors.front();
 }
 
+TEST_P(MenusRoad, ThreePerfectClassicStagesOpenTheFirstHiddenStageBehindTheExtraStageButton) {
+  game.Start();
+  for (int i = 0; i < 3; ++i) {
+    const std::string& stage = game.manager().scenes[static_cast<std::size_t>(i)];
+    eng::Prefs().SetInt(stage + "isPerfect", 1);
+    eng::Prefs().SetInt(stage + "WinStar", 3);
+  }
+  eng::Prefs().SetInt("AllOpenScene", 4);
+  game.manager().SetGameStage(GameStage::LEVEL);
+  game.ui().showPanelLevel(true);
+  game.run.AdvanceSeconds(1.5);
+  EXPECT_EQ(eng::Prefs().GetInt("AllowOpenHide"), 1);
+  EXPECT_EQ(eng::Prefs().GetInt("AllHideOpenScene"), 1);
+  eng::GameObject* panel = game.ui().GetPanelLevel();
+  EXPECT_EQ(panel->Find("Panel/ButtonExtraStage")->GetComponent<eng::CanvasGroup>()->alpha, 1) << "the button has come in";
+  ASSERT_TRUE(game.Click("PanelLevel/Panel/ButtonExtraStage"));
+  game.run.AdvanceSeconds(1);
+  EXPECT_TRUE(game.ui().nowIsHidden);
+  EXPECT_FALSE(panel->Find("Normal")->activeSelf());
+  ItemLevel* hidden = MiddleCell(panel, "Hide");
+  ASSERT_NE(hidden, nullptr);
+  EXPECT_EQ(hidden->nameLevel, game.manager().allHiddenScenes.front());
+  EXPECT_TRUE(hidden->isHidden);
+  game.Screenshot(Shot("hidden_list"));
+  ASSERT_TRUE(game.Click("PanelLevel/Panel/ButtonExtraStage"));
+  game.run.AdvanceSeconds(1);
+  EXPECT_TRUE(panel->Find("Normal")->activeSelf()) << "and back to the classic page";
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, MenusRoad,
                          ::testing::Values(Language{1, "zh_hans"}, Language{2, "zh_hant"}, Language{3, "en"}, Language{4, "ja"}),
                          [](const auto& p) { return std::string(p.param.name); });
