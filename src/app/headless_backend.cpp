@@ -1,15 +1,20 @@
 #include "app/headless_backend.h"
 
 #include "platform/audio/offline_render.h"
+#include "platform/audio/sound_timing.h"
 
 namespace app {
 namespace {
 
-constexpr double kOutputLatency = 0.05;  // the same as the window's, so stamps map alike
+// The window's timing at its own pace, so stamps map alike.
+constexpr int kDeviceBufferFrames = 256;
 
 }  // namespace
 
-HeadlessBackend::HeadlessBackend() : mixer_(eng::kDefaultSampleRate, kOutputLatency) {}
+HeadlessBackend::HeadlessBackend() : mixer_(eng::kDefaultSampleRate, 0) {
+  const eng::SoundTiming timing = eng::TimingFor(kFrameSeconds, double{kDeviceBufferFrames} / eng::kDefaultSampleRate);
+  mixer_.SetTiming(timing.leadSeconds, timing.momentLagSeconds);
+}
 
 void HeadlessBackend::EndFrame(const FrameEnd& frame) {
   // The stream keeps pace with game time, as the sound card would.

@@ -4,6 +4,9 @@
 
 #include <algorithm>
 
+#include "platform/audio/offline_render.h"
+#include "platform/audio/sound_timing.h"
+#include "platform/log.h"
 #include "platform/render/screen.h"
 #include "platform/sdl/sdl_clipboard.h"
 #include "platform/services.h"
@@ -12,9 +15,6 @@
 namespace app {
 namespace {
 
-// How far ahead of its stamp a sound is scheduled: one frame of 60 Hz, the device buffer and
-// room for a slow frame, so a sound stamped in this frame is never already due.
-constexpr double kOutputLatency = 0.05;
 constexpr double kFramePeriod = 1.0 / 60;
 // A stall (a dragged window, a debugger) must not make the game jump.
 constexpr double kLongestFrame = 0.1;
@@ -24,8 +24,13 @@ constexpr double kLongestFrame = 0.1;
 SdlBackend::SdlBackend(eng::AppIdentity identity, eng::WindowOptions window)
     : identity_(std::move(identity)),
       windowOptions_(std::move(window)),
-      mixer_(eng::SdlAudioDevice::kSampleRate, kOutputLatency, eng::SdlAudioDevice::kChannels),
-      audio_(mixer_) {}
+      mixer_(eng::SdlAudioDevice::kSampleRate, 0, eng::SdlAudioDevice::kChannels),
+      audio_(mixer_) {
+  // Until a device says otherwise (and when there is none), the buffer asked for.
+  const eng::SoundTiming timing = eng::TimingFor(
+      kFramePeriod, double{eng::SdlAudioDevice::kRequestedBufferFrames} / eng::SdlAudioDevice::kSampleRate);
+  mixer_.SetTiming(timing.leadSeconds, timing.momentLagSeconds);
+}
 
 SdlBackend::~SdlBackend() {
   audio_.Close();
@@ -39,8 +44,10 @@ bool SdlBackend::Open() {
   renderer_ = std::make_unique<eng::SdlRenderer>(window_.renderer());
   video_ = std::make_unique<eng::SdlVideoService>(*renderer_);
   eng::SetVideoService(video_.get());
-  if (!audio_.Open(0)) return false;
-  audio_.Resume();
+  // Without a sound device the game plays on silently; the mix is rendered and thrown away.
+  // The device starts at the end of the first frame, tied to it, so the start scene's long
+  // first frame does not leave its sounds behind the stream.
+  if (!audio_.Open(0, kFramePeriod)) eng::LogWarning("audio: " + audio_.problem() + "; playing silently");
   lastCounter_ = SDL_GetPerformanceCounter();
   return true;
 }
@@ -52,16 +59,23 @@ double SdlBackend::BeginFrame() {
   std::uint64_t now = SDL_GetPerformanceCounter();
   double elapsed = static_cast<double>(now - lastCounter_) / static_cast<double>(SDL_GetPerformanceFrequency());
   lastCounter_ = now;
+  lastFrameSeconds_ = elapsed;
   return std::clamp(elapsed, 0.0, kLongestFrame);
 }
 
 void SdlBackend::EndFrame(const FrameEnd& frame) {
   if (frame.fullscreenToggle) window_.ToggleFullscreen();
-  audio_.KeepInStep(frame.gameTime);
-  // Vsync paces the loop where the display offers it; elsewhere (a virtual display) the loop
-  // waits out the rest of the frame itself.
   double spent = static_cast<double>(SDL_GetPerformanceCounter() - lastCounter_) /
                  static_cast<double>(SDL_GetPerformanceFrequency());
+  if (audio_.isOpen()) {
+    audio_.KeepInStep(frame.gameTime, spent, lastFrameSeconds_);
+    if (!audioRunning_) audio_.Resume();
+    audioRunning_ = true;
+  } else {
+    eng::RenderUntilGameTime(mixer_, frame.gameTime);
+  }
+  // Vsync paces the loop where the display offers it; elsewhere (a virtual display) the loop
+  // waits out the rest of the frame itself.
   if (spent < kFramePeriod) SDL_Delay(static_cast<Uint32>((kFramePeriod - spent) * 1000));
 }
 

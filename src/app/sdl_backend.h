@@ -39,6 +39,8 @@ class SdlBackend : public AppBackend {
   eng::Mixer mixer_;
   eng::SdlAudioDevice audio_;
   std::uint64_t lastCounter_ = 0;
+  double lastFrameSeconds_ = 0;
+  bool audioRunning_ = false;
 };
 
 }  // namespace app

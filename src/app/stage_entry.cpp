@@ -55,7 +55,8 @@ std::optional<std::string> EnterStage(const std::string& name) {
 bool StageSceneIsUp(const std::string& name, const std::string& scene) {
   eng::World* world = eng::World::Current();
   if (world && world->currentSceneName() == scene) return true;
-  eng::LogError("ripplesong: the stage " + name + " could not be built (scene " + scene + ")");
+  // The scene reader has already said why, in one line; this one only ties it to the option.
+  eng::LogDebug("ripplesong: the stage " + name + " could not be built (scene " + scene + ")");
   return false;
 }
 

@@ -1,8 +1,10 @@
 #include "core/music_manager.h"
 
 #include "core/data_names.h"
+#include "core/game_sounds.h"
 #include "core/manager_game.h"
 #include "platform/anim/animator.h"
+#include "platform/sound/sound_system.h"
 #include "platform/component_type.h"
 #include "platform/log.h"
 #include "platform/object.h"
@@ -37,6 +39,8 @@ void MusicManager::FindLayers() {
   BGPad1S = SourceAt(object(), paths::kMenuPad);
   BG2S = SourceAt(object(), paths::kPlayLoop);
   BGPad2S = SourceAt(object(), paths::kPlayPad);
+  if (BG2S) dataPlayLayers_.music = BG2S->CurrentClipName();
+  if (BGPad2S) dataPlayLayers_.pad = BGPad2S->CurrentClipName();
   BG1V = VolumeOf(BG1S);
   BGPad1V = VolumeOf(BGPad1S);
   BG2V = VolumeOf(BG2S);
@@ -86,9 +90,38 @@ bool MusicManager::WelcomeShown() const {
   return animator && animator->CurrentStateName(0) == states::kWelcomeStandby;
 }
 
+void MusicManager::TunePlayToNotes() {
+  std::vector<int> notes;
+  for (eng::AudioSource* source : world().FindAllOf<eng::AudioSource>())
+    if (auto midi = NoteMidi(source->CurrentClipName())) notes.push_back(*midi);
+  // No notes (an empty creator board): the layers the scene names. Notes that leave no tone
+  // free of a semitone clash: silence rather than a clash.
+  const MusicLayers layers = notes.empty() ? dataPlayLayers_ : PlayLayersFor(eng::Clips(), notes);
+  for (auto [source, clip] : {std::pair{&BG2S, &layers.music}, std::pair{&BGPad2S, &layers.pad}}) {
+    if (!*source) continue;
+    if (clip->empty()) {
+      (*source)->Stop();
+    } else if ((*source)->CurrentClipName() != *clip || !(*source)->IsPlaying()) {
+      (*source)->SetClip(*clip);
+      (*source)->Play();
+    }
+  }
+}
+
+bool MusicManager::PlayBegins(GameStage stage) {
+  const bool playing = stage == GameStage::LISTEN || stage == GameStage::START;
+  const bool wasPlaying = lastStage_ == GameStage::LISTEN || lastStage_ == GameStage::START;
+  const bool creatorOpen = world().ExistsTag(tags::kPanelCreator);
+  const bool begins = (playing && !wasPlaying) || (creatorOpen && !creatorOpen_);
+  lastStage_ = stage;
+  creatorOpen_ = creatorOpen;
+  return begins;
+}
+
 void MusicManager::Step() {
   ManagerGame* manager = ManagerGame::Instance();
   const GameStage stage = manager ? manager->GetGameStage() : GameStage::BEFORE;
+  if (PlayBegins(stage)) TunePlayToNotes();
   if (stage == GameStage::MENU && WelcomeShown() && VolumeOf(BG1S) < BG1V) beginPlayBG = true;
   if (beginPlayBG) {
     Raise(BG1S, BG1V);
@@ -96,7 +129,7 @@ void MusicManager::Step() {
     if (VolumeOf(BG1S) >= BG1V && VolumeOf(BGPad1S) >= BGPad1V) beginPlayBG = false;
   }
   // With the creator open in LEVEL both fades act and the fall wins.
-  if (stage == GameStage::LISTEN || stage == GameStage::START || world().ExistsTag(tags::kPanelCreator)) PlayMusicUp();
+  if (stage == GameStage::LISTEN || stage == GameStage::START || creatorOpen_) PlayMusicUp();
   if (stage == GameStage::LEVEL) MenuMusicUp();
 }
 

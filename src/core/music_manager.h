@@ -1,14 +1,18 @@
 #pragma once
+#include "core/game_sounds.h"
+#include "core/game_stage.h"
 #include "platform/component.h"
 #include "platform/handle.h"
 #include "platform/sound/audio_source.h"
 
 namespace game {
 
-// The background music: the menu loop "BG1" with its pad "BG1/Pad1" and the play loop "BG2"
+// The background music: the menu layer "BG1" with its pad "BG1/Pad1" and the play layer "BG2"
 // with its pad "BG2/Pad2", children of this object, faded by the game stage (up by 0.2 a
 // second, down by 1 a second); and the three menu sounds, found by the tags "SelectMuc",
-// "EnterMuc" and "ExitMuc". Clips, looping and the target volumes are scene data.
+// "EnterMuc" and "ExitMuc". Clips, looping and the target volumes are scene data. Whenever play
+// begins (a stage's LISTEN or START, the creator opening) the play layers take the key of the
+// notes in the world, so no pad tone sits a semitone from a note the player hears.
 class MusicManager : public eng::Component {
  public:
   static MusicManager* Instance() { return instance_.get(); }
@@ -19,6 +23,8 @@ class MusicManager : public eng::Component {
   eng::Handle<eng::AudioSource> selectM, enterM, exitM;
 
   void OnCreate() override { FindLayers(); }
+  // Retunes the play layers to the notes of the world's sound sources.
+  void TunePlayToNotes();
   void OnFirstFrame() override;
   void Step() override;
 
@@ -34,6 +40,11 @@ class MusicManager : public eng::Component {
   void MenuMusicUp();
   void PlayMusicUp();
   bool WelcomeShown() const;
+  bool PlayBegins(GameStage stage);
+
+  MusicLayers dataPlayLayers_;  // the play layers' clips as the scene names them
+  GameStage lastStage_ = GameStage::BEFORE;
+  bool creatorOpen_ = false;  // as of this frame
 };
 
 }  // namespace game

@@ -21,8 +21,10 @@ void InstallEngineSystems(World& world, InputSource* input, RenderBackend* rende
   world.AddSystem(std::make_unique<TriggerSystem>());
   world.AddSystem(std::make_unique<TweenSystem>());
   world.AddSystem(std::make_unique<AnimatorSystem>());
-  world.AddSystem(std::make_unique<RenderSystem>(renderer));
+  // Sounds are handed over before the picture is presented, so waiting for the display never
+  // delays them.
   world.AddSystem(std::make_unique<SoundSystem>(mixer));
+  world.AddSystem(std::make_unique<RenderSystem>(renderer));
 }
 
 }  // namespace eng

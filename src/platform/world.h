@@ -54,6 +54,8 @@ class World {
   // The time stamped on sounds started now: the frame's time, or a contact's exact moment
   // while that contact is dispatched.
   double soundStampTime() const { return soundStamp_ ? *soundStamp_ : time_.time; }
+  // The stamp is a moment learned of after it passed (a contact, a due note), not the frame.
+  bool soundStampIsMoment() const { return soundStamp_.has_value(); }
   void SetSoundStampOverride(std::optional<double> stamp) { soundStamp_ = stamp; }
 
   // --- objects

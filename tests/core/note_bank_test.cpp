@@ -36,7 +36,8 @@ TEST(GameSounds, EachNoteClipSoundsItsNote) {
     eng::ClipPtr clip = eng::Clips().Find(note.name);
     ASSERT_TRUE(clip) << note.name;
     const auto from = static_cast<std::size_t>(clip->sampleRate / 20);
-    const auto window = std::span<const float>(clip->samples).subspan(from, static_cast<std::size_t>(clip->sampleRate / 5));
+    const std::vector<float> samples = clip->samples.ToFloats();
+    const auto window = std::span<const float>(samples).subspan(from, static_cast<std::size_t>(clip->sampleRate / 5));
     const double hz = eng::EstimatePitchHz(window, clip->sampleRate);
     EXPECT_LT(std::fabs(1200 * std::log2(hz / eng::NoteFrequency(note.midi))), 5.0) << note.name << ": " << hz << " Hz";
   }

@@ -261,6 +261,11 @@ TEST(ProgressText, CountersMustFitThisGamesLists) {
     EXPECT_FALSE(progress::FitsStageLists(*text, kLists, error)) << what;
   }
   std::string error;
+  std::string negative = User(R"("AllOpenScene":1,"AllowOpenHide":0,"AllHideOpenScene":0,"AllHardOpenScene":1,"RandNum":3)") + levels;
+  negative.replace(negative.find("\"HardScene\":2"), 13, "\"HardScene\":-1");
+  const auto negativeText = progress::ReadProgressText(negative, error);
+  ASSERT_TRUE(negativeText) << error;
+  EXPECT_FALSE(progress::FitsStageLists(*negativeText, kLists, error)) << "a negative challenge count";
   const auto recount = progress::ReadProgressText(
       User(R"("AllOpenScene":4,"AllowOpenHide":2,"AllHideOpenScene":2,"AllHardOpenScene":3,"RandNum":0)") + levels, error);
   ASSERT_TRUE(recount) << error;

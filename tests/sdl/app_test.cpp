@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <set>
@@ -56,13 +57,28 @@ TEST(Ripplesong, CommandLineOutcomes) {
   }
 }
 
-TEST(Ripplesong, NoWindowOrNoSoundDeviceExitsWithFour) {
+int CountLines(const std::string& text, const std::string& prefix) {
+  int count = 0;
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t end = std::min(text.find('\n', at), text.size());
+    if (text.compare(at, prefix.size(), prefix) == 0) ++count;
+    at = end + 1;
+  }
+  return count;
+}
+
+// Without a window there is no game; without a sound device the game plays on silently, saying
+// so once.
+TEST(Ripplesong, NoWindowExitsWithFourAndNoSoundDevicePlaysSilently) {
   const std::string demo = kDemoData.string();
-  const std::vector<std::string> args = {"--windowed", "--frames", "2", "--data-dir", demo};
+  const std::vector<std::string> args = {"--windowed", "--frames", "30", "--data-dir", demo};
   Outcome noDisplay = Ripplesong(args, "DISPLAY=:65000 SDL_VIDEODRIVER=x11");
   EXPECT_EQ(noDisplay.exitCode, 4) << noDisplay.output;
   Outcome noSound = Ripplesong(args, "SDL_AUDIODRIVER=nosuchdriver");
-  EXPECT_EQ(noSound.exitCode, 4) << noSound.output;
+  EXPECT_EQ(noSound.exitCode, 0) << noSound.output;
+  EXPECT_EQ(CountLines(noSound.output, "warning:"), 1) << noSound.output;
+  EXPECT_EQ(CountLines(noSound.output, "error:"), 0) << noSound.output;
+  EXPECT_NE(noSound.output.find("playing silently"), std::string::npos) << noSound.output;
 }
 
 // The demo stage: four nodes and a ripple of radius 3.2 round the origin, seen by a camera of
@@ -104,13 +120,19 @@ TEST(Ripplesong, WindowShowsTheStageAndWritesItsScreenshot) {
   fs::remove(shot);
 }
 
-TEST(Ripplesong, HeadlessRunsTheSameStage) {
+// A headless run keeps its preferences in memory: tools and tests never touch a player's folder.
+TEST(Ripplesong, HeadlessRunsTheSameStageAndLeavesThePlayersFolderAlone) {
   fs::path shot = TempPng("rs_headless");
-  Outcome run = Ripplesong({"--headless", "--frames", "3", "--data-dir", kDemoData.string(), "--screenshot", shot.string()});
+  const fs::path home = test::TempPath("rs_headless_home", "");
+  fs::create_directories(home);
+  Outcome run = Ripplesong({"--headless", "--frames", "3", "--data-dir", kDemoData.string(), "--screenshot", shot.string()},
+                           "XDG_DATA_HOME=" + test::Quoted(home.string()));
   ASSERT_EQ(run.exitCode, 0) << run.output;
   // The software rasteriser draws the same stage and the same title glyphs as the window.
   ExpectDemoStage(ReadPng(shot));
+  EXPECT_TRUE(fs::is_empty(home)) << "a headless run wrote into the player's data folder";
   fs::remove(shot);
+  fs::remove_all(home);
 }
 
 TEST(Ripplesong, ShippedStartSceneRenders) {
@@ -168,7 +190,8 @@ TEST(Ripplesong, NoStageOrAStageThatDoesNotBuildExitsWithThree) {
   }
   Outcome run = Ripplesong({"--headless", "--frames", "5", "--data-dir", data.string(), "--stage", "Level01Water"});
   EXPECT_EQ(run.exitCode, 3) << run.output;
-  EXPECT_NE(run.output.find("Level01Water could not be built"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("scene Level01Water is bad"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("NoSuchComponent"), std::string::npos) << run.output;
   fs::remove_all(data);
 }
 

@@ -22,7 +22,6 @@
 namespace eng {
 namespace {
 
-constexpr double kLatency = 0.05;
 constexpr int kRate = SdlAudioDevice::kSampleRate;
 
 struct ScheduledNote {
@@ -66,9 +65,9 @@ TEST(AudioDisk, NotesSoundOnTimeAndInTuneThroughTheDevice) {
   game::QueueGameSounds(bank);
   const std::vector<ScheduledNote> notes = {{36, 0.1013}, {45, 0.6071}, {57, 1.1129}, {60, 1.6187},
                                             {64, 2.1245}, {69, 2.6303}, {72, 3.1361}};
-  Mixer mixer(kRate, kLatency);
+  Mixer mixer(kRate, 0);
   SdlAudioDevice device(mixer);
-  ASSERT_TRUE(device.Open(0));
+  ASSERT_TRUE(device.Open(0, 1.0 / 60)) << device.problem();
   for (size_t i = 0; i < notes.size(); ++i) {
     auto clip = bank.Find(game::NoteName(notes[i].midi));
     ASSERT_TRUE(clip) << game::NoteName(notes[i].midi);
@@ -101,7 +100,7 @@ TEST(AudioDisk, NotesSoundOnTimeAndInTuneThroughTheDevice) {
   ASSERT_EQ(heard.size(), notes.size());
   for (size_t i = 0; i < notes.size(); ++i) {
     SCOPED_TRACE(game::NoteName(notes[i].midi));
-    double due = (notes[i].stamp + kLatency) * kRate;
+    double due = (notes[i].stamp + mixer.LeadSeconds()) * kRate;
     EXPECT_LE(std::fabs(static_cast<double>(heard[i]) - due), kRate * 0.001) << heard[i] << " vs " << due;
     auto from = static_cast<size_t>(heard[i] + kRate / 50);
     double hz = EstimatePitchHz(std::span<const float>(left).subspan(from, kRate / 5), kRate);

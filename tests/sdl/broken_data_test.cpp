@@ -186,7 +186,7 @@ TEST(BrokenData, EachCaseExitsSaysWhatIsWrongOnceAndWritesNothing) {
       {"an answer point beyond the float range",
        {{level01, StageWith("{\"name\": \"SceneSetting\", \"components\": [{\"type\": \"SceneSeting\",\n"
                             " \"preferPoint\": [1e39, 0, 0]}]}")}},
-       stage, 0, {"scenes/Level01Water.json: line 2, column 17", "SceneSeting.preferPoint", "beyond the float range"}},
+       stage, 3, {"scenes/Level01Water.json: line 2, column 17", "SceneSeting.preferPoint", "beyond the float range"}},
       {"the objects list twice", {{level01, "{\"objects\": [{\"name\": \"A\"}],\n \"objects\": []}"}}, stage, 3,
        {"scenes/Level01Water.json: JSON parse error at line 2, column 2", "\"objects\" appears twice"}},
       {"a challenge node of no known kind",

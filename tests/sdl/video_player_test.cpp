@@ -115,18 +115,28 @@ TEST(VideoPlayer, FramesAreShownAtTheirTimesNotAllAtOnce) {
   EXPECT_EQ(player.state(), VideoState::Playing);
 }
 
-TEST(VideoPlayer, UnplayableFilesFailWithOneLine) {
+// A broken file, and a game whose video module is missing, fail the clip the same way: at
+// once, with one line saying why.
+TEST(VideoPlayer, UnplayableFilesAndAMissingModuleFailWithOneLine) {
   auto garbage = std::filesystem::temp_directory_path() / "rs_not_a_video.mp4";
   std::ofstream(garbage) << "this is not a video";
-  const std::filesystem::path files[] = {"/nonexistent/flash.mp4", garbage};
-  for (const auto& file : files) {
-    SCOPED_TRACE(file.string());
+  struct Case {
+    std::filesystem::path file;
+    const char* module;
+    const char* says;
+  };
+  const Case cases[] = {{"/nonexistent/flash.mp4", kVideoModuleName, "/nonexistent/flash.mp4"},
+                        {garbage, kVideoModuleName, "rs_not_a_video.mp4"},
+                        {kOpeningClip, "rs_no_such_module", "rs_no_such_module"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file.string() + " through " + c.module);
     test::ErrorCapture errors;
-    VideoPlayer player;
-    player.Play(file);
+    VideoPlayer player(c.module);
+    player.Play(c.file);
     PlayToTheEnd(player);
     EXPECT_EQ(player.state(), VideoState::Failed);
-    EXPECT_EQ(errors.lines.size(), 1u);
+    ASSERT_EQ(errors.lines.size(), 1u);
+    EXPECT_NE(errors.lines[0].find(c.says), std::string::npos) << errors.lines[0];
     EXPECT_EQ(player.framesShown(), 0);
   }
   std::filesystem::remove(garbage);

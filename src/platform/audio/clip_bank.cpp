@@ -1,5 +1,6 @@
 #include "platform/audio/clip_bank.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "platform/log.h"
@@ -10,7 +11,7 @@ ClipBank::~ClipBank() {
   {
     std::lock_guard lock(mutex_);
     stopping_ = true;
-    jobs_.clear();
+    asked_.clear();
   }
   changed_.notify_all();
   if (worker_.joinable()) worker_.join();
@@ -34,7 +35,7 @@ bool ClipBank::Add(ClipPtr clip) {
   std::lock_guard lock(mutex_);
   if (RefuseName(clip->name)) return false;
   std::string name = clip->name;
-  entries_.emplace(std::move(name), Entry{std::move(clip)});
+  entries_.emplace(std::move(name), Entry{State::Ready, std::move(clip), {}});
   return true;
 }
 
@@ -43,77 +44,107 @@ bool ClipBank::AddPending(std::string name, ClipMaker make) {
     LogError("clip bank: refused a pending clip without a name or a maker");
     return false;
   }
-  {
-    std::lock_guard lock(mutex_);
-    if (RefuseName(name)) return false;
-    entries_.emplace(name, Entry{});
-    jobs_.push_back(Job{std::move(name), std::move(make)});
-    if (!worker_.joinable()) worker_ = std::thread([this] { WorkerLoop(); });
-  }
-  changed_.notify_all();
+  std::lock_guard lock(mutex_);
+  if (RefuseName(name)) return false;
+  entries_.emplace(std::move(name), Entry{State::Registered, nullptr, std::move(make)});
   return true;
+}
+
+void ClipBank::Ask(Entries::iterator it) {
+  if (it == entries_.end() || it->second.state != State::Registered || stopping_) return;
+  it->second.state = State::Asked;
+  asked_.push_back(it->first);
+  if (!worker_.joinable()) worker_ = std::thread([this] { WorkerLoop(); });
+  changed_.notify_all();
+}
+
+void ClipBank::Prefetch(std::string_view name) {
+  std::lock_guard lock(mutex_);
+  Ask(entries_.find(name));
 }
 
 void ClipBank::WorkerLoop() {
   std::unique_lock lock(mutex_);
   while (true) {
-    changed_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+    changed_.wait(lock, [this] { return stopping_ || !asked_.empty(); });
     if (stopping_) return;
-    Job job = std::move(jobs_.front());
-    jobs_.pop_front();
-    ++jobsRunning_;
+    const std::string name = std::move(asked_.front());
+    asked_.pop_front();
+    auto it = entries_.find(name);
+    // A caller may have taken it to make it itself.
+    if (it == entries_.end() || it->second.state != State::Asked) continue;
+    it->second.state = State::Making;
+    ClipMaker make = std::move(it->second.make);
     lock.unlock();
-    AudioClip made;
-    std::string problem;
-    try {
-      made = job.make();
-      made.name = job.name;
-      problem = ClipProblem(made);
-    } catch (const std::exception& e) {
-      problem = "making clip '" + job.name + "' failed: " + e.what();
-    } catch (...) {
-      problem = "making clip '" + job.name + "' failed";
-    }
-    Finish(job.name, std::move(made), std::move(problem));
+    Make(name, std::move(make));
     lock.lock();
   }
 }
 
-void ClipBank::Finish(const std::string& name, AudioClip made, std::string problem) {
+void ClipBank::Make(const std::string& name, ClipMaker make) {
+  AudioClip made;
+  std::string problem;
+  try {
+    made = make();
+    made.name = name;
+    problem = ClipProblem(made);
+  } catch (const std::exception& e) {
+    problem = "making clip '" + name + "' failed: " + e.what();
+  } catch (...) {
+    problem = "making clip '" + name + "' failed";
+  }
   if (!problem.empty()) LogError("clip bank: " + problem);
   {
     std::lock_guard lock(mutex_);
     auto it = entries_.find(name);
     if (problem.empty()) {
       it->second.clip = std::make_shared<const AudioClip>(std::move(made));
+      it->second.state = State::Ready;
     } else {
       entries_.erase(it);
     }
-    --jobsRunning_;
   }
   changed_.notify_all();
 }
 
-ClipPtr ClipBank::Find(std::string_view name) const {
+ClipPtr ClipBank::Find(std::string_view name) {
   std::unique_lock lock(mutex_);
   while (true) {
     auto it = entries_.find(name);
     if (it == entries_.end()) return nullptr;
-    if (it->second.clip) return it->second.clip;
-    changed_.wait(lock);
+    Entry& entry = it->second;
+    if (entry.state == State::Ready) return entry.clip;
+    if (entry.state == State::Making) {
+      changed_.wait(lock);
+      continue;
+    }
+    // Not begun: made here, so the caller waits for nothing else.
+    entry.state = State::Making;
+    ClipMaker make = std::move(entry.make);
+    const std::string key = it->first;
+    lock.unlock();
+    Make(key, std::move(make));
+    lock.lock();
   }
 }
 
-ClipPtr ClipBank::FindIfReady(std::string_view name, bool* pending) const {
+ClipPtr ClipBank::FindIfReady(std::string_view name, bool* pending) {
   std::lock_guard lock(mutex_);
   auto it = entries_.find(name);
-  if (pending) *pending = it != entries_.end() && !it->second.clip;
-  return it == entries_.end() ? nullptr : it->second.clip;
+  const bool ready = it != entries_.end() && it->second.state == State::Ready;
+  if (pending) *pending = it != entries_.end() && !ready;
+  Ask(it);
+  return ready ? it->second.clip : nullptr;
 }
 
-void ClipBank::WaitAll() const {
+bool ClipBank::Busy() const {
+  return std::any_of(entries_.begin(), entries_.end(), [](const auto& e) { return e.second.state != State::Ready; });
+}
+
+void ClipBank::WaitAll() {
   std::unique_lock lock(mutex_);
-  changed_.wait(lock, [this] { return jobs_.empty() && jobsRunning_ == 0; });
+  for (auto it = entries_.begin(); it != entries_.end(); ++it) Ask(it);
+  changed_.wait(lock, [this] { return !Busy(); });
 }
 
 std::vector<std::string> ClipBank::Names() const {

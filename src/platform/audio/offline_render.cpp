@@ -17,16 +17,23 @@ constexpr double kStepFactor = 50;
 // Quiet stretches get this share of the buffer's mean energy, so the ratio over near-silence or
 // rounding noise stays calm.
 constexpr double kFloorShare = 1e-3;
+// Clips are kept in 16 bits: their rounding noise, inaudible at -98 dBFS, is white, and its
+// second difference carries this much bright energy on average (6 x one step squared / 12).
+// Rises that stay near it are rounding, not sound.
+constexpr double kRoundingEnergy = 6.0 / 12 / (32768.0 * 32768.0);
+constexpr double kRoundingFloors = 4;
 
-// Per frame: the squared third difference, averaged over channels. It weights a partial by the
-// sixth power of its frequency, so the bright upper partials that start a note dominate.
+// Per frame: the squared second difference, averaged over channels. It weights a partial by the
+// fourth power of its frequency, so the bright upper partials that start a note dominate; a
+// steeper weight would lift the white rounding noise of 16-bit clips over the attacks of low
+// notes.
 std::vector<double> BrightEnergy(const RenderedAudio& audio) {
   std::vector<double> energy(static_cast<std::size_t>(audio.Frames()), 0.0);
   auto sample = [&](std::int64_t f, int c) { return f >= 0 ? static_cast<double>(audio.At(f, c)) : 0.0; };
   for (std::int64_t f = 0; f < audio.Frames(); ++f) {
     double sum = 0;
     for (int c = 0; c < audio.channels; ++c) {
-      const double change = sample(f, c) - 3 * sample(f - 1, c) + 3 * sample(f - 2, c) - sample(f - 3, c);
+      const double change = sample(f, c) - 2 * sample(f - 1, c) + sample(f - 2, c);
       sum += change * change;
     }
     energy[f] = sum / audio.channels;
@@ -88,7 +95,7 @@ std::vector<std::int64_t> FindOnsetsByEnergy(const RenderedAudio& audio, const O
   const auto energy = BrightEnergy(audio);
   std::vector<double> prefix(energy.size() + 1, 0.0);
   for (std::size_t f = 0; f < energy.size(); ++f) prefix[f + 1] = prefix[f] + energy[f];
-  const double floor = std::max(kFloorShare * prefix.back() / static_cast<double>(frames), 1e-30);
+  const double floor = std::max(kFloorShare * prefix.back() / static_cast<double>(frames), kRoundingFloors * kRoundingEnergy);
 
   const std::int64_t w = search.windowFrames;
   // Before the buffer counts as silence, so a sound on its first frame is an onset.

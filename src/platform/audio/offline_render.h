@@ -33,7 +33,7 @@ struct OnsetSearch {
   int minGapFrames = 960;   // rises closer than this are one onset
 };
 
-// Stream samples where a sound begins, found from the energy of the signal's third difference
+// Stream samples where a sound begins, found from the energy of the signal's second difference
 // ("bright" energy: the fresh upper partials of a note outweigh the low tones still ringing from
 // earlier ones). Where that energy rises, a step in the waveform marks the exact sample; without
 // one, the onset is placed where the energy ahead most exceeds the energy behind. So a sound that

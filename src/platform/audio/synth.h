@@ -14,20 +14,16 @@ inline double NoteFrequency(int midi) { return 440.0 * std::pow(2.0, (midi - 69)
 // not usable (no pitch, no length, no rate) are logged and give no samples.
 
 // A plucked tine: a dominant fundamental with a faint octave and inharmonic upper modes that die
-// within a tenth of a second, a 3 ms attack and a short fade at the end.
-std::vector<float> SynthesizeKalimba(double freqHz, double seconds, int sampleRate = kDefaultSampleRate);
-
-struct AmbientLoopParams {
-  std::uint32_t seed = 1;   // picks the chord voicing, its slow swells and the bell notes
-  int rootMidi = 45;        // lowest note of the pad
-  int bellsPerLoop = 0;     // soft tine notes over the pad; 0 = pad only
-  float peak = 0.5f;
-};
-
-// A calm pad that loops seamlessly: every partial and every swell completes a whole number of
-// cycles over the loop, and bell tails that run past the end wrap round to the start.
-std::vector<float> SynthesizeAmbientLoop(const AmbientLoopParams& params, double seconds,
-                                         int sampleRate = kDefaultSampleRate);
+// within a tenth of a second, a 3 ms attack and a short fade at the end; its largest sample is
+// `peak`.
+std::vector<float> SynthesizeKalimba(double freqHz, double seconds, int sampleRate = kDefaultSampleRate,
+                                     float peak = 0.5f);
+// The same tine left to ring out to silence: KalimbaRingOutSeconds long, its fundamental 69 dB
+// down at the end, the last stretch faded so its end never steps down a mix.
+std::vector<float> SynthesizeRingingKalimba(double freqHz, int sampleRate = kDefaultSampleRate, float peak = 0.5f);
+// The time constant of a tine's fundamental, and how long the tine takes to ring out.
+double KalimbaRingSeconds(double freqHz);
+double KalimbaRingOutSeconds(double freqHz);
 
 // Interface sounds.
 std::vector<float> SynthesizeClick(int sampleRate = kDefaultSampleRate);

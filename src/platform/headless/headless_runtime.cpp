@@ -3,17 +3,25 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/audio/sound_timing.h"
 #include "platform/engine_systems.h"
 #include "platform/render/camera.h"
 #include "platform/render/screen.h"
 #include "platform/ui/ui_frame.h"
 
 namespace eng {
+namespace {
+
+constexpr int kDeviceBufferFrames = 256;
+
+}  // namespace
 
 HeadlessRuntime::HeadlessRuntime() : HeadlessRuntime(Options{}) {}
 
 HeadlessRuntime::HeadlessRuntime(Options options)
-    : options_(options), mixer_(kDefaultSampleRate, options.audioLatency), world_(std::make_unique<World>()) {
+    : options_(options), mixer_(kDefaultSampleRate, 0), world_(std::make_unique<World>()) {
+  const SoundTiming timing = TimingFor(options_.dt, double{kDeviceBufferFrames} / kDefaultSampleRate);
+  mixer_.SetTiming(timing.leadSeconds, timing.momentLagSeconds);
   Screen() = ScreenInfo{options_.width, options_.height, 1};
   InstallEngineSystems(*world_, &input_, &renderer_, &mixer_);
   audio_.sampleRate = mixer_.SampleRate();
@@ -23,9 +31,9 @@ HeadlessRuntime::HeadlessRuntime(Options options)
 HeadlessRuntime::~HeadlessRuntime() = default;
 
 void HeadlessRuntime::RenderAudio() {
-  // A contact found this frame began as early as two frames ago (detection runs on the
-  // positions the last frame left), so the mix stays that far behind to start it on time.
-  RenderedAudio chunk = RenderUntilGameTime(mixer_, world_->time().time - 2 * options_.dt);
+  // Up to the frame's own time: every later stamp, a moment heard one frame after it began
+  // included, falls after it.
+  RenderedAudio chunk = RenderUntilGameTime(mixer_, world_->time().time);
   if (options_.keepAudio) {
     if (audio_.interleaved.empty()) audio_.firstSample = chunk.firstSample;
     audio_.interleaved.insert(audio_.interleaved.end(), chunk.interleaved.begin(), chunk.interleaved.end());

@@ -14,7 +14,8 @@
 namespace eng {
 
 // The headless backend: the same world and frame order as the window, with a fixed frame
-// time, scripted input, the software rasteriser and an offline mix rendered after every frame.
+// time, scripted input, the software rasteriser and an offline mix rendered after every frame,
+// timed as the window's at the same frame rate with the device's usual 256-frame buffers.
 // Tests and tools drive the game through it.
 class HeadlessRuntime {
  public:
@@ -22,7 +23,6 @@ class HeadlessRuntime {
     double dt = 1.0 / 60;
     int width = 1920;
     int height = 1080;
-    double audioLatency = 0.05;  // must exceed two frames: contacts are stamped that far back
     bool keepAudio = false;  // keep the rendered samples, not only the onset report
   };
 

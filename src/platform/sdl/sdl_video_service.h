@@ -17,6 +17,7 @@ class SdlVideoService : public VideoService {
   bool Advance(double seconds) override;
   VideoState state() const override { return player_.state(); }
   std::string PictureName() const override { return kPictureName; }
+  const VideoPlayer& player() const { return player_; }
 
  private:
   static constexpr const char* kPictureName = "video";

@@ -7,7 +7,9 @@
 #include <string>
 #include <thread>
 
+#include "platform/native_library.h"
 #include "platform/render/rgb_image.h"
+#include "platform/video/video_module.h"
 
 namespace eng {
 
@@ -16,13 +18,32 @@ struct VideoFrame {
   RgbImage image;
 };
 
-// Decodes a video file's picture stream on a worker thread with libavformat / libavcodec and
+// The video module's entries, bound on first use: the module is opened by the first clip that
+// plays. Missing, it fails that clip with the loader's message.
+class VideoModule {
+ public:
+  explicit VideoModule(std::string name) : library_(std::move(name)) {}
+  decltype(&rs_video_open) Open() { return library_.Entry(open_, "rs_video_open"); }
+  decltype(&rs_video_size) Size() { return library_.Entry(size_, "rs_video_size"); }
+  decltype(&rs_video_next) Next() { return library_.Entry(next_, "rs_video_next"); }
+  decltype(&rs_video_close) Close() { return library_.Entry(close_, "rs_video_close"); }
+
+ private:
+  NativeLibrary library_;
+  decltype(&rs_video_open) open_ = nullptr;
+  decltype(&rs_video_size) size_ = nullptr;
+  decltype(&rs_video_next) next_ = nullptr;
+  decltype(&rs_video_close) close_ = nullptr;
+};
+
+// Decodes a video file's picture stream on a worker thread through the video module and
 // converts each frame to RGB. A short queue keeps the worker only a few frames ahead.
 class VideoDecoder {
  public:
   static constexpr size_t kQueueFrames = 6;
 
-  explicit VideoDecoder(std::filesystem::path file);
+  // The module must outlive the decoder; one decoder uses it at a time.
+  VideoDecoder(std::filesystem::path file, VideoModule& module);
   // Stops the worker and waits for it.
   ~VideoDecoder();
   VideoDecoder(const VideoDecoder&) = delete;
@@ -44,6 +65,7 @@ class VideoDecoder {
   void Fail(std::string why);
 
   std::filesystem::path file_;
+  VideoModule& module_;
   std::mutex mutex_;
   std::condition_variable roomLeft_;
   std::deque<VideoFrame> queue_;

@@ -31,8 +31,12 @@ void VideoPlayer::Play(const std::filesystem::path& file) {
     Fail("no video file at " + file.string());
     return;
   }
-  decoder_ = std::make_unique<VideoDecoder>(file);
+  decoder_ = std::make_unique<VideoDecoder>(file, module_);
   state_ = VideoState::Playing;
+}
+
+bool VideoPlayer::DecoderReady() const {
+  return !decoder_ || decoder_->finished() || decoder_->PeekSeconds().has_value();
 }
 
 void VideoPlayer::Stop() {

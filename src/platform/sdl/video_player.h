@@ -1,6 +1,7 @@
 #pragma once
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "platform/sdl/video_decoder.h"
 #include "platform/video/video_service.h"
@@ -12,7 +13,8 @@ namespace eng {
 // main thread takes each frame when it is due.
 class VideoPlayer {
  public:
-  VideoPlayer() = default;
+  // Decodes through the module of that name, opened when a clip first plays.
+  explicit VideoPlayer(std::string moduleName = kVideoModuleName) : module_(std::move(moduleName)) {}
   ~VideoPlayer();
 
   // Restarts from the beginning. A file that does not exist fails at once (logged).
@@ -22,6 +24,9 @@ class VideoPlayer {
   bool Advance(double seconds);
 
   VideoState state() const { return state_; }
+  // The decoder has a picture waiting, or has stopped (or there is none): advancing the clock now
+  // shows whatever is due. A machine under load decodes late; waiting on this keeps pace.
+  bool DecoderReady() const;
   // The picture due now; empty before the first frame.
   const RgbImage& picture() const { return picture_; }
   double clock() const { return clock_; }
@@ -30,6 +35,7 @@ class VideoPlayer {
  private:
   void Fail(const std::string& why);
 
+  VideoModule module_;
   std::unique_ptr<VideoDecoder> decoder_;
   VideoState state_ = VideoState::Idle;
   RgbImage picture_;

@@ -40,6 +40,7 @@ VoiceStart AudioSource::MakeStart(VoiceId id, float vol, bool looping) const {
   start.volume = std::clamp(vol, 0.0f, 1.0f);
   start.loop = looping;
   start.stampTime = world().soundStampTime();
+  start.moment = world().soundStampIsMoment();
   return start;
 }
 
@@ -71,22 +72,28 @@ void AudioSource::PlayOneShot(std::string_view clipName, float volumeScale) {
 }
 
 void AudioSource::Stop() {
-  if (SoundSystem* sound = SoundSystem::Of(world()); sound && voice_ != 0) sound->Stop(voice_, world().soundStampTime());
+  if (SoundSystem* sound = SoundSystem::Of(world()); sound && voice_ != 0)
+    sound->Stop(voice_, world().soundStampTime(), world().soundStampIsMoment());
   playingUntil_ = -1;
 }
 
-void AudioSource::SetClip(std::string_view clipName) { clip.name = std::string(clipName); }
+void AudioSource::SetClip(std::string_view clipName) {
+  clip.name = std::string(clipName);
+  Clips().Prefetch(clip.name);
+}
 
 void AudioSource::SetVolume(float v) {
   volume = std::clamp(v, 0.0f, 1.0f);
   if (SoundSystem* sound = SoundSystem::Of(world()); sound && voice_ != 0)
-    sound->SetVolume(voice_, volume, world().soundStampTime());
+    sound->SetVolume(voice_, volume, world().soundStampTime(), world().soundStampIsMoment());
 }
 
 bool AudioSource::IsPlaying() const { return world().time().time < playingUntil_; }
 
 void AudioSource::OnActivated() {
   volume = std::clamp(volume, 0.0f, 1.0f);
+  // The clip is made now, well before the first note, without holding up the frame.
+  Clips().Prefetch(clip.name);
   if (playOnActivate) Play();
 }
 

@@ -12,7 +12,8 @@ namespace eng {
 
 // Plays named clips of the clip bank. Play restarts the source's own voice; PlayOneShot
 // overlaps. Every start is stamped with the world's sound time, so a note started from a
-// trigger contact sounds at the contact's exact moment.
+// trigger contact sounds at the contact's exact moment. The clip is asked of the bank when the
+// source is activated or given it, so it is made well before it first plays.
 class AudioSource : public Component {
  public:
   ClipRef clip;

@@ -14,18 +14,20 @@ SoundSystem* SoundSystem::Of(World& world) { return world.GetSystem<SoundSystem>
 
 VoiceId SoundSystem::NewVoiceId() { return mixer_ ? mixer_->NewVoiceId() : fallbackIds_++; }
 
-void SoundSystem::Stop(VoiceId voice, double stamp) {
+void SoundSystem::Stop(VoiceId voice, double stamp, bool moment) {
   VoiceStart s;
   s.voiceId = voice;
   s.stampTime = stamp;
+  s.moment = moment;
   pending_.push_back({Kind::Stop, std::move(s)});
 }
 
-void SoundSystem::SetVolume(VoiceId voice, float volume, double stamp) {
+void SoundSystem::SetVolume(VoiceId voice, float volume, double stamp, bool moment) {
   VoiceStart s;
   s.voiceId = voice;
   s.volume = volume;
   s.stampTime = stamp;
+  s.moment = moment;
   pending_.push_back({Kind::Volume, std::move(s)});
 }
 
@@ -44,12 +46,14 @@ void SoundSystem::Render(World&) {
   pending_.clear();
   if (!mixer_) return;
   for (auto& p : pending) {
+    const VoiceStart& s = p.start;
     switch (p.kind) {
       case Kind::Start: mixer_->Start(std::move(p.start)); break;
-      case Kind::Stop: mixer_->Stop(p.start.voiceId, p.start.stampTime); break;
-      case Kind::Volume: mixer_->SetVolume(p.start.voiceId, p.start.volume, p.start.stampTime); break;
+      case Kind::Stop: mixer_->Stop(s.voiceId, s.stampTime, s.moment); break;
+      case Kind::Volume: mixer_->SetVolume(s.voiceId, s.volume, s.stampTime, s.moment); break;
     }
   }
+  mixer_->Collect();
 }
 
 }  // namespace eng

@@ -9,12 +9,12 @@ namespace eng {
 class ClipBank;
 class World;
 
-// The process's clips: notes, music loops and interface sounds, synthesised at start-up.
+// The process's clips: notes, music layers and interface sounds, made on first need.
 ClipBank& Clips();
 
 // Collects the sound starts, stops and volume changes of a frame, each stamped with its exact
-// game time, and hands them to the mixer at the end of the frame (phase 8). Without a mixer
-// (tools) the commands are dropped.
+// game time, and hands them to the mixer at the end of the frame (phase 8), where it also takes
+// what the audio thread reported. Without a mixer (tools) the commands are dropped.
 class SoundSystem : public WorldSystem {
  public:
   explicit SoundSystem(Mixer* mixer) : mixer_(mixer) {}
@@ -32,8 +32,8 @@ class SoundSystem : public WorldSystem {
   // A start whose clip the bank is still making: handed over in the first frame it is ready,
   // so the main thread never waits for synthesis (it then starts at once, reported late).
   void StartWhenReady(std::string clipName, VoiceStart start);
-  void Stop(VoiceId voice, double stamp);
-  void SetVolume(VoiceId voice, float volume, double stamp);
+  void Stop(VoiceId voice, double stamp, bool moment);
+  void SetVolume(VoiceId voice, float volume, double stamp, bool moment);
 
   void Render(World& world) override;
 

@@ -66,8 +66,9 @@ TEST(ClipBankTest, FindOfAPendingClipWaitsForTheWholeClip) {
     return Made("maker's own name", 4800);
   });
   for (int i = 0; i < 36; ++i) bank.AddPending("n" + std::to_string(i), [i] { return Made("", i + 1); });
+  bank.Prefetch("slow");
 
-  // The worker is held inside the first maker: everything is pending, ready clips stay reachable.
+  // The worker is held inside the slow maker: everything is pending, ready clips stay reachable.
   EXPECT_EQ(bank.Names().size(), 38u);
   EXPECT_EQ(bank.Find("ready")->samples.size(), 10u);
   std::thread opener([&gate] { gate.set_value(); });
@@ -97,6 +98,40 @@ TEST(ClipBankTest, AFailedMakerIsLoggedAndItsNameForgotten) {
   EXPECT_EQ(errors.lines.size(), 2u);
   EXPECT_EQ(bank.Names(), (std::vector<std::string>{"good"}));
   EXPECT_TRUE(bank.Add(LevelClip("throws", 0.5f, 1))) << "the name is free again";
+}
+
+// A stage waits for its own notes, not for every sound of the game: nothing is made before it
+// is asked for, and a caller that must wait makes its clip itself instead of queueing behind
+// the worker.
+TEST(ClipBankTest, OnlyAskedForClipsAreMadeAndAFindWaitsForItsOwnClipOnly) {
+  ClipBank bank;
+  std::promise<void> gate;
+  std::atomic<int> made = 0;
+  bank.AddPending("busy", [&made, opened = gate.get_future().share()] {
+    opened.wait();
+    ++made;
+    return Made("", 10);
+  });
+  bank.AddPending("mine", [&made] {
+    ++made;
+    return Made("", 20);
+  });
+  bank.AddPending("never asked", [&made] {
+    ++made;
+    return Made("", 30);
+  });
+  bank.Prefetch("busy");
+  bool pending = false;
+  EXPECT_EQ(bank.FindIfReady("mine", &pending), nullptr);
+  EXPECT_TRUE(pending);
+  const auto mine = bank.Find("mine");
+  ASSERT_NE(mine, nullptr) << "made while the worker is still held by another clip";
+  EXPECT_EQ(mine->samples.size(), 20u);
+  EXPECT_EQ(made, 1);
+  gate.set_value();
+  EXPECT_EQ(bank.Find("busy")->samples.size(), 10u);
+  EXPECT_EQ(made, 2) << "a clip nobody asked for is never made";
+  EXPECT_EQ(bank.Names().size(), 3u);
 }
 
 // Lets its owner know when the maker holding it is dropped unrun.
@@ -131,6 +166,9 @@ TEST(ClipBankTest, ABankDestroyedWithWorkQueuedDropsTheQueueAndWaitsForTheClipBe
     ++queuedMade;
     return Made("", 1);
   });
+  bank->Prefetch("first");
+  bank->Prefetch("second");
+  for (int i = 0; i < 48; ++i) bank->Prefetch("n" + std::to_string(i));
   entered.get_future().wait();
   // The first maker may finish only once the destructor has cleared the queue (or, should it
   // never clear it, after a while, so the test fails instead of hanging).

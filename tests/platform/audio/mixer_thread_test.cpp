@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdint>
 #include <thread>
 #include <vector>
 
@@ -10,21 +11,36 @@
 namespace eng {
 namespace {
 
-// The device thread renders flat out while the main thread schedules, changes and stops voices
-// and drains onsets. Whatever the interleaving, every start is reported once, on its sample
-// unless it arrived after that sample had been rendered.
+// The device thread renders as its clock allows while the main thread, frame by frame,
+// schedules, changes and stops voices and drains onsets; the clock runs a block past each
+// frame's first due sample, so renders and pushes race for the same samples. Whatever the
+// interleaving, every start is reported once, on its sample unless it arrived after that sample
+// had been rendered.
 TEST(MixerThreadTest, RenderingWhileTheMainThreadSchedulesLosesAndMisplacesNothing) {
   Mixer mixer(48000, 0.02);
   const auto clip = audio_test::LevelClip("n", 0.05f, 2000);
   constexpr int kStarts = 600;
+  constexpr int kStartsPerFrame = 8;
   std::atomic<bool> scheduling{true};
+  std::atomic<std::int64_t> clock{0};
   std::thread device([&] {
     std::vector<float> block(256 * 2);
-    while (scheduling.load()) mixer.Render(block.data(), 256);
+    while (scheduling.load()) {
+      if (mixer.StreamPosition() < clock.load()) {
+        mixer.Render(block.data(), 256);
+      } else {
+        std::this_thread::yield();
+      }
+    }
   });
   std::vector<Onset> onsets;
   for (int i = 0; i < kStarts; ++i) {
     const double stamp = i * 0.002;
+    if (i % kStartsPerFrame == 0) {
+      // A frame begins once the device has played the last one, as game time is tied to it.
+      while (mixer.StreamPosition() < clock.load()) std::this_thread::yield();
+      clock = mixer.SampleForGameTime(stamp) + 256;
+    }
     const VoiceId id = mixer.NewVoiceId();
     mixer.Start({id, clip, 0.5f, i % 7 == 0, stamp});
     mixer.SetVolume(id, 0.8f, stamp + 0.001);

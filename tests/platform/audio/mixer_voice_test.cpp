@@ -61,12 +61,13 @@ TEST(MixerVoiceTest, StopFadesOutFromItsSampleAndUnknownIdsAreIgnored) {
 TEST(MixerVoiceTest, ALoopWrapsToItsFirstSampleWithoutAGap) {
   std::vector<float> ramp(100);
   for (int i = 0; i < 100; ++i) ramp[i] = 0.05f + static_cast<float>(i) / 200.0f;
+  const ClipPtr clip = MakeClip("ramp", ramp);
   Mixer mixer(48000, 0, 1);
-  mixer.Start({mixer.NewVoiceId(), MakeClip("ramp", ramp), 1.0f, true, At(10)});
+  mixer.Start({mixer.NewVoiceId(), clip, 1.0f, true, At(10)});
   mixer.Start({mixer.NewVoiceId(), MakeClip("once", ramp), 1.0f, false, At(2000)});
   const auto out = Render(mixer, 3000);
-  for (int n = 0; n < 350; ++n) ASSERT_EQ(out[10 + n], ramp[n % 100]) << n;
-  EXPECT_EQ(out[2100], ramp[90]) << "a one-shot ends after its last sample";
+  for (int n = 0; n < 350; ++n) ASSERT_EQ(out[10 + n], clip->samples[n % 100]) << n;
+  EXPECT_EQ(out[2100], clip->samples[90]) << "a one-shot ends after its last sample";
 }
 
 TEST(MixerVoiceTest, VolumesAreClampedAndChangesGlideFromTheirSample) {

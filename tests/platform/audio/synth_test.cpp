@@ -46,16 +46,13 @@ TEST(SynthTest, EverySoundIsBoundedDeterministicAndEndsWithoutAClick) {
   struct Case {
     const char* name;
     std::function<std::vector<float>()> make;
-    bool endsSilent;
   };
   const std::vector<Case> cases{
-      {"low tine", [] { return SynthesizeKalimba(NoteFrequency(36), 2.5); }, true},
-      {"high tine", [] { return SynthesizeKalimba(NoteFrequency(72), 1.0); }, true},
-      {"click", [] { return SynthesizeClick(); }, true},
-      {"chime", [] { return SynthesizeSoftChime(); }, true},
-      {"whoosh", [] { return SynthesizeWhoosh(); }, true},
-      {"pad", [] { return SynthesizeAmbientLoop({}, 4.0); }, false},
-      {"pad with bells", [] { return SynthesizeAmbientLoop({9, 40, 6, 0.8f}, 6.0); }, false},
+      {"low tine", [] { return SynthesizeKalimba(NoteFrequency(36), 2.5); }},
+      {"high tine", [] { return SynthesizeKalimba(NoteFrequency(72), 1.0); }},
+      {"click", [] { return SynthesizeClick(); }},
+      {"chime", [] { return SynthesizeSoftChime(); }},
+      {"whoosh", [] { return SynthesizeWhoosh(); }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -69,31 +66,7 @@ TEST(SynthTest, EverySoundIsBoundedDeterministicAndEndsWithoutAClick) {
     EXPECT_LE(peak, 1.0f);
     EXPECT_GT(peak, 0.1f);
     EXPECT_EQ(samples, c.make());
-    if (c.endsSilent) {
-      EXPECT_LT(std::fabs(samples.back()), 1e-3f);
-    }
-  }
-}
-
-TEST(SynthTest, AmbientLoopsRunFromTheirEndIntoTheirStartSmoothly) {
-  for (AmbientLoopParams params : {AmbientLoopParams{1, 45, 0, 0.5f}, AmbientLoopParams{2, 38, 4, 0.5f},
-                                   AmbientLoopParams{3, 50, 7, 0.9f}}) {
-    for (double seconds : {8.0, 5.3}) {
-      SCOPED_TRACE("seed " + std::to_string(params.seed) + ", " + std::to_string(seconds) + " s");
-      const auto loop = SynthesizeAmbientLoop(params, seconds);
-      ASSERT_EQ(loop.size(), static_cast<std::size_t>(std::llround(seconds * 48000)));
-      const std::size_t n = loop.size();
-      // The step across the seam continues the steps either side of it, as it would anywhere
-      // inside a smooth signal; a jump in any partial's phase would stand out against them.
-      float largestStep = 0;
-      for (std::size_t i = 1; i < 4800; ++i) {
-        largestStep = std::max({largestStep, std::fabs(loop[i] - loop[i - 1]), std::fabs(loop[n - i] - loop[n - i - 1])});
-      }
-      const float before = loop[n - 1] - loop[n - 2];
-      const float across = loop[0] - loop[n - 1];
-      const float after = loop[1] - loop[0];
-      EXPECT_LT(std::fabs(across - (before + after) / 2), 0.05f * largestStep);
-    }
+    EXPECT_LT(std::fabs(samples.back()), 1e-3f);
   }
 }
 
@@ -108,9 +81,7 @@ TEST(SynthTest, UnusableArgumentsGiveNoSamplesAndOneError) {
       {"no length", [] { return SynthesizeKalimba(440, 0); }},
       {"length not a number", [] { return SynthesizeKalimba(440, std::nan("")); }},
       {"no rate", [] { return SynthesizeClick(0); }},
-      {"loop too long to hold", [] { return SynthesizeAmbientLoop({}, 3600); }},
-      {"loop root out of range", [] { return SynthesizeAmbientLoop({1, 200, 0, 0.5f}, 4); }},
-      {"loop peak out of range", [] { return SynthesizeAmbientLoop({1, 45, 0, 1.5f}, 4); }},
+      {"peak beyond full scale", [] { return SynthesizeKalimba(440, 1, 48000, 1.5f); }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.why);

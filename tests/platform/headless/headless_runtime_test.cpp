@@ -77,8 +77,11 @@ TEST_F(HeadlessRuntimeTest, SoundFromAContactStartsAtTheContactMomentNotTheFrame
   double expected = 0.89 / 2;
   EXPECT_NEAR(onset.stampTime, expected, 1e-5);
   EXPECT_GT(std::fmod(onset.stampTime * 60, 1.0), 0.05) << "a frame boundary would mean the moment was lost";
-  auto sample = static_cast<std::int64_t>(std::llround((expected + runtime.mixer().LatencySeconds()) * 48000));
+  // A contact is a moment: heard one moment lag after it began, then the lead.
+  const Mixer& mixer = runtime.mixer();
+  auto sample = static_cast<std::int64_t>(std::llround((expected + mixer.MomentLagSeconds() + mixer.LeadSeconds()) * 48000));
   EXPECT_NEAR(static_cast<double>(onset.sample), static_cast<double>(sample), 1.0);
+  EXPECT_FALSE(onset.late);
 }
 
 TEST_F(HeadlessRuntimeTest, PressAndReleaseAtAWorldPointReachTheColliderUnderIt) {
