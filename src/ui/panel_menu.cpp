@@ -15,6 +15,7 @@
 #include "platform/ui/ui_rect.h"
 #include "platform/world.h"
 #include "sdk_bridge/vu_platform.h"
+#include "ui/bot_tips.h"
 #include "ui/data_names.h"
 #include "ui/language.h"
 #include "ui/language_change.h"
@@ -41,6 +42,10 @@ constexpr std::string_view kPageIndex = "PageIndex";
 constexpr std::string_view kAgreementTip =
     "请同意‘曜川游戏使用许可及服务协议’\n和‘曜川隐私政策’再开始游戏";
 constexpr std::string_view kPleaseLogin = "请 登 陆";
+constexpr std::string_view kLoginFailedMenu = "登 录 失 败menu";
+constexpr std::string_view kLoginFailedTips = "登 录 失 败tips";
+constexpr std::string_view kLoginSucceeded = "登 录 成 功！";
+constexpr std::string_view kLoginFailedNetwork = "登 录 失 败,请 检 查 网 络 或 稍 后 重 试";
 constexpr std::string_view kChineseTouch = "点 击 屏 幕";
 constexpr std::string_view kTouchToStart = "TOUCH TO START";
 constexpr std::string_view kKestoLinked = "Kesto已绑定";
@@ -193,6 +198,40 @@ void PanelMenu::LoginChange() {
     signedInLook(true);
   }
   LoginChangeForDiff();
+}
+
+void PanelMenu::SetStartText(const std::string& text) {
+  if (eng::UiText* start = TextAt(object(), paths::kTextStart)) start->text = text;
+}
+
+void PanelMenu::ResetLogin() {
+  Show(YxLoginBtn, true);
+  Show(KestoLoginBtn, true);
+  Show(OfflineLoginBtn, true);
+  Show(AlreadyLogin, false);
+  SetStartText(Text(kPleaseLogin));
+  LoginChangeForDiff();
+  if (auto* rect = LogoutBtn ? LogoutBtn->GetComponent<eng::UiRect>() : nullptr)
+    eng::tween::AnchoredY(*rect, kLogoutHiddenY, kLogoutSlide);
+}
+
+void PanelMenu::ResetMenuText() { SetStartText(Text(kLoginFailedMenu)); }
+void PanelMenu::SetLoginText(const std::string& text) { SetStartText(text); }
+void PanelMenu::LoginFall() { SetStartText(Text(kLoginFailedNetwork)); }
+void PanelMenu::ShowLoginSuccess() { StartRoutine(ToastAtStandby(std::string(kLoginSucceeded))); }
+void PanelMenu::ShowLoginFail() { StartRoutine(ToastAtStandby(std::string(kLoginFailedTips))); }
+
+eng::Routine PanelMenu::ToastAtStandby(std::string key) {
+  eng::Handle<eng::Animator> animator(AnimatorOf(object()));
+  co_await eng::NextFrame();
+  co_await eng::Until([animator] {
+    if (!animator) return true;
+    const std::string& state = animator->CurrentStateName(0);
+    return state == states::kWelcomeStandby || state == states::kWelcomeStandbyChina;
+  });
+  ManagerUI* ui = ManagerUI::Instance();
+  eng::GameObject* toast = ui ? ui->BotTips.get() : nullptr;
+  if (BotTips* tips = toast ? toast->GetComponent<BotTips>() : nullptr) tips->ShowBotTips(Text(key));
 }
 
 bool PanelMenu::DialogShown() const {

@@ -40,6 +40,15 @@ class PanelMenu : public eng::Component {
   void LoginChange();
   void LoginChangeForDiff();
 
+  // For the account layer: the start label's texts, the signed-out look, and the toasts, which
+  // wait for the title's standby state.
+  void ResetLogin();
+  void ResetMenuText();
+  void SetLoginText(const std::string& text);
+  void LoginFall();
+  void ShowLoginSuccess();
+  void ShowLoginFail();
+
   void ClickPlayOut();
   void ClickYxLogin();
   void ClickKestoLogin();
@@ -55,6 +64,8 @@ class PanelMenu : public eng::Component {
   eng::Routine ReleaseAfterOpening();
   eng::Routine WaitOfflineAnim();
   eng::Routine WaitWelcomeOut();
+  eng::Routine ToastAtStandby(std::string key);
+  void SetStartText(const std::string& text);
   bool Gated() const;
   bool DialogShown() const;
   void PlayWelcomeOut();

@@ -10,6 +10,9 @@
 #include "platform/world.h"
 #include "support/screens_game.h"
 #include "ui/manager_ui.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/ui_text.h"
+#include "ui/bot_tips.h"
 #include "ui/panel_menu.h"
 
 namespace game {
@@ -132,6 +135,33 @@ TEST(PastedLevel, APastedTextPlaysAndAMalformedOneIsRefusedOnScreenWithNothingCh
   ASSERT_TRUE(game.Click("PanelLevel/Panel/JsonInput/Enter"));
   ASSERT_TRUE(game.run.StepUntil([&] { return game.world().currentSceneName() == "EditorToScenes"; }, 2));
   EXPECT_TRUE(game.RunUntilStage(GameStage::START, 20)) << "the pasted stage plays";
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST(ToastTest, ALoginToastWaitsForTheStandbyShowsTwoSecondsAndALaterOneIsNotCutShort) {
+  ui_test::ScreensGame game({eng::PlatformId::Other, 3});
+  game.Start();
+  PanelMenu* title = game.ui().GetpanelMenu()->GetComponent<PanelMenu>();
+  eng::GameObject* toast = game.ui().BotTips.get();
+  ASSERT_NE(toast, nullptr);
+  auto* group = toast->GetComponent<eng::CanvasGroup>();
+  auto* text = toast->Find("Text")->GetComponent<eng::UiText>();
+  title->ShowLoginSuccess();
+  game.run.AdvanceSeconds(1);
+  EXPECT_EQ(group->alpha, 0) << "the title is not in its standby yet";
+  ASSERT_TRUE(game.run.StepUntil([&] { return group->alpha > 0; }, 8));
+  EXPECT_EQ(text->text, "Logged in.");
+  game.run.AdvanceSeconds(1.5);
+  toast->GetComponent<BotTips>()->ShowBotTips("second");
+  game.run.AdvanceSeconds(1.5);
+  EXPECT_EQ(group->alpha, 1) << "the first message's stay does not end the second";
+  game.run.AdvanceSeconds(2);
+  EXPECT_EQ(group->alpha, 0);
 }
 
 }  // namespace
