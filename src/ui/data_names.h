@@ -61,6 +61,7 @@
   /* the menus' carousels */                                                                      \
   X(objects, kMainMenuList, "MainMenu", "PanelMainMenu")                                          \
   X(objects, kMoreList, "More", "")                                                               \
+  X(paths, kMoreScroller, "More/ScrollView", "")                                                  \
   X(tags, kPanelMainMenu, "PanelMainMenu", "PanelMainMenu")                                      \
   X(paths, kMainMenuScroller, "MainMenu/ScrollView", "PanelMainMenu")                             \
   X(paths, kCreatorBtn, "CreatorBtn", "PanelMainMenu")                                            \

@@ -18,6 +18,7 @@ namespace {
 
 constexpr double kLeaveDelay = 1.5;
 constexpr float kEnglishLabelSize = 79, kJapaneseLabelSize = 80;
+constexpr int kEditCell = 4;
 
 eng::GameObject* MainMenuOf(eng::World& world) { return world.FindWithTag(tags::kPanelMainMenu); }
 
@@ -73,6 +74,37 @@ void MainItem::OpenCreator() {
   if (!manager || !ui) return;
   manager->EditorMode = true;
   ui->InCreator();
+}
+
+void MoreItem::ClickBtn() {
+  StartRoutine(WaitUI());
+  if (ClickName != kEditCell) return;
+  FadeMaskIn(world());
+  ManagerUI* ui = ManagerUI::Instance();
+  eng::GameObject* menu = ui ? ui->panelCreatorMenu.get() : nullptr;
+  SetGroupInput(menu, false);
+  eng::GameObject* carousel = menu ? menu->Find(paths::kMoreScroller) : nullptr;
+  if (auto* scroller = carousel ? carousel->GetComponent<MorePositionController>() : nullptr) scroller->SetScrollSensitivity(0);
+}
+
+eng::Routine MoreItem::WaitUI() {
+  co_await eng::Wait(kLeaveDelay);
+  if (ClickName == kEditCell) OpenCreator();
+}
+
+void MoreItem::CanClick(bool can) { SetGroupInput(&object(), can); }
+
+void MoreItem::OpenCreator() {
+  ManagerGame* manager = ManagerGame::Instance();
+  ManagerUI* ui = ManagerUI::Instance();
+  if (!manager || !ui) return;
+  manager->EditorMode = true;
+  ui->InCreator();
+}
+
+RS_REGISTER_COMPONENT(MoreItem, "MoreItem") {
+  t.Field("ClickName", &MoreItem::ClickName);
+  t.Method("ClickBtn", &MoreItem::ClickBtn);
 }
 
 RS_REGISTER_COMPONENT(MainItem, "MainItem") {

@@ -19,4 +19,18 @@ class MainItem : public eng::Component {
   eng::Routine WaitUI();
 };
 
+// A cell of the creator menu's carousel (tag "MoreItem"), 0 to 4; only the fifth ("编辑") acts:
+// it opens the level creator 1.5 s after the press.
+class MoreItem : public eng::Component {
+ public:
+  int ClickName = 0;
+
+  void ClickBtn();
+  void CanClick(bool can);
+  void OpenCreator();
+
+ private:
+  eng::Routine WaitUI();
+};
+
 }  // namespace game

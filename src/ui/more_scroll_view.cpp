@@ -1,5 +1,7 @@
 #include "ui/more_scroll_view.h"
 
+#include <array>
+
 #include "platform/anim/animator.h"
 #include "platform/component_type.h"
 #include "platform/object.h"
@@ -15,6 +17,8 @@ namespace {
 
 constexpr float kPressedScroll = 0.4f;
 constexpr std::string_view kModeKeys[] = {"经典", "休闲", "挑战"};
+// The creator menu's entries, the same in every language.
+constexpr std::array<std::string_view, 5> kCreatorEntries = {"指定", "挑战", "浏览", "无尽", "编辑"};
 
 MoreScrollView* ViewAbove(eng::GameObject* at) {
   for (; at; at = at->parent())
@@ -77,8 +81,11 @@ void MoreScrollViewCell::UpdateContent(const MoreCellDto& record) {
   if (eng::UiText* label = message.get()) label->text = record.Message;
   const eng::GameObject* scrollView = object().parent();
   const eng::GameObject* list = scrollView ? scrollView->parent() : nullptr;
-  if (!list || list->name() != objects::kMainMenuList) return;
-  if (auto* item = object().GetComponent<MainItem>()) item->ClickName = record.nameNum;
+  if (!list) return;
+  if (list->name() == objects::kMainMenuList)
+    if (auto* item = object().GetComponent<MainItem>()) item->ClickName = record.nameNum;
+  if (list->name() == objects::kMoreList)
+    if (auto* item = object().GetComponent<MoreItem>()) item->ClickName = record.nameNum;
 }
 
 void MainPanelSV::OnFirstFrame() {
@@ -91,6 +98,17 @@ void MainPanelSV::OnFirstFrame() {
   for (int i = 0; i < static_cast<int>(vsName.size()); ++i) cellData.push_back({vsName[static_cast<std::size_t>(i)], i});
   if (MoreScrollView* view = scrollView.get()) view->UpdateData(cellData);
 }
+
+void MorePanelSV::OnFirstFrame() {
+  vsName.assign(kCreatorEntries.begin(), kCreatorEntries.end());
+  const auto scrollers = object().GetComponentsInChildren<MorePositionController>(true);
+  spc = scrollers.empty() ? nullptr : scrollers.front();
+  cellData.clear();
+  for (int i = 0; i < static_cast<int>(vsName.size()); ++i) cellData.push_back({vsName[static_cast<std::size_t>(i)], i});
+  if (MoreScrollView* view = scrollView.get()) view->UpdateData(cellData);
+}
+
+RS_REGISTER_COMPONENT(MorePanelSV, "MorePanelSV") { t.Field("scrollView", &MorePanelSV::scrollView); }
 
 RS_REGISTER_COMPONENT(MoreScrollView, "MoreScrollView") {
   eng::DescribeListViewFields(t);

@@ -71,4 +71,15 @@ class MainPanelSV : public eng::Component {
   void OnFirstFrame() override;
 };
 
+// The creator menu's carousel filler: its five entries, as they stand in every language.
+class MorePanelSV : public eng::Component {
+ public:
+  std::vector<MoreCellDto> cellData;
+  eng::Handle<MoreScrollView> scrollView;
+  eng::Handle<MorePositionController> spc;
+  std::vector<std::string> vsName;
+
+  void OnFirstFrame() override;
+};
+
 }  // namespace game

@@ -33,6 +33,7 @@ constexpr PendingName kNotYetAuthored[] = {
     {DataKind::ObjectName, objects::kBGCanvas, "the screens: title panel"},
     {DataKind::Tag, tags::kPanelWork, "the screens: works panel"},
     {DataKind::ObjectName, objects::kMoreList, "the creator menu's carousel"},
+    {DataKind::ChildPath, paths::kMoreScroller, "the creator menu's carousel"},
     {DataKind::Tag, tags::kNodeAnimatorWave, "stage scenes: demonstration rings placed by the designer"},
     {DataKind::Scene, scenes::kRand, "the endless mode's scene"},
     {DataKind::Tag, tags::kPanelCreator, "the creator's board"},
