@@ -181,6 +181,7 @@ int RunApp(int argc, const char* const* argv) {
     }
     if (backend->quitRequested() || eng::AppServices().quitRequested) break;
   }
+  world.NotifyApplicationQuit();
 
   if (!options.screenshot.empty() && !WriteScreenshot(world, *backend, options.screenshot)) return kExitScreenshotFailed;
   for (const ScreenshotAt& missed : pictures)

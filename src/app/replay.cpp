@@ -28,6 +28,7 @@ const char* const kInputScriptHelp = R"(Input scripts (--input-script FILE), one
               cut, paste; shift+NAME for the moving keys
   type "TEXT" typed text; \" \\ and \n inside the quotes
   wheel STEPS mouse wheel steps, positive scrolls up
+  pause | resume  the game goes to the background and comes back
   AT      X Y on the 1920x1080 canvas (origin top-left, y down, as in a screenshot), or
           @Path/To/Object for the centre of that UI object when its step is due
 While a script plays the live mouse and keyboard are ignored. A malformed script is refused

@@ -169,6 +169,7 @@ RS_REGISTER_COMPONENT(ManagerGame, "ManagerGame") {
   t.Field("judgeTime", &ManagerGame::judgeTime);
   t.Field("isAutoLogin", &ManagerGame::isAutoLogin);
   t.Method("ReloadTextReset", &ManagerGame::ReloadTextReset);
+  t.Method("WaitCanleTips", &ManagerGame::WaitCanleTips);
 }
 
 }  // namespace game

@@ -1,9 +1,12 @@
 #pragma once
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/game_stage.h"
+#include "core/get_shot_path.h"
 #include "core/progress_keys.h"
 #include "platform/component.h"
 #include "platform/field_io.h"
@@ -13,6 +16,7 @@
 #include "platform/ui/canvas_group.h"
 #include "service_client/orin_client.h"
 #include "service_client/orin_records.h"
+#include "sdk_bridge/tavi_records.h"
 
 namespace game {
 
@@ -95,19 +99,28 @@ class ManagerGame : public eng::Component {
   bool hasNickName = false;
   std::string fromNickName;
 
-  // --- account
-  bool isOnline = false;
-  std::string openId;
-  bool isvisitor = false;
-  Orin::ChannelType loginChannel = Orin::ChannelType::None;
-  bool alreadySignIn = false, bAutoLogin = false, offlineAuto = false, istimeout = false, isAutoLogin = false;
-  bool isFirstOpenGame = true;
-  Orin::SigningState m_state = Orin::SigningState::SignedOut;
-  Orin::OrinAccountInfo accountInfo;
+  // --- account (the flows: manager_game_account*.cpp; what they ask of the screens:
+  // account_screens.h)
   Orin::OrinClient* orinService = nullptr;
   Orin::IProfileService* profileService = nullptr;
+  Orin::IExtendService* extendService = nullptr;
   bool isOrinInit = false;
+  Orin::OrinAccountInfo accountInfo;
+  Orin::SigningState m_state = Orin::SigningState::SignedOut;  // the last state the service reported
+  Orin::ChannelType loginChannel = Orin::ChannelType::None;      // Empty after a failed or cancelled login
+  bool isOnline = false;
+  bool alreadySignIn = false;
+  std::string openId;
+  bool isvisitor = false;
+  bool bAutoLogin = false, istimeout = false, offlineAuto = false, isAutoLogin = false;
   bool isFirExp = true, needToTipsError = false, needToTipsLogin = true, loginToUpload = false;
+  bool isFirstOpenGame = true;
+  // --- cloud save: the last download and the device's text of the last comparison
+  std::string downLoadStr = "false";
+  bool isDownLoad = false;
+  std::string getLocalInfo;
+  // --- sharing
+  GetShotPath getshowpath;
 
   // --- an inert judge timer and flags that several screens write
   bool isJudge = false;
@@ -195,17 +208,99 @@ class ManagerGame : public eng::Component {
   // A guest keeps the text in "VisitorData"; a signed-in player uploads it.
   void SaveProgressAfterChange();
 
-  // --- account
+  // --- account: start-up, and what the title's buttons call
   void InitOrin();
+  // A login with the SDK's stored record; the outcome comes back as the login event.
   void AutoSignIn();
+  // A platform login (Tallo 1, Kesto 2) with a time-out of 20.
+  void TAVILogin(Tavi::ePlatform platform);
+  void Logout();
+  bool IsInstallYx();
+  bool IsInstallKesto();
+  bool GetAlreadySignIn() const { return alreadySignIn; }
+  bool IsAutoTimeOut() const { return istimeout; }
+  bool GetIsOnline() const { return isOnline; }
+  const std::string& GetOpenId() const { return openId; }
+  bool GetIsVisitor() const { return isvisitor; }
+  bool GetIsFirstOpenGame() const { return isFirstOpenGame; }
+  void SetIsOnline(bool online) { isOnline = online; }
+  void SetIsVisitor(bool visitor) { isvisitor = visitor; }
+  void SetIsFirstOpenGame(bool first) { isFirstOpenGame = first; }
+  // Writes "localOpenId" only (guest play passes ""): the device's progress is no longer an
+  // account's unsent work.
+  void SetOpenId(const std::string& id);
+
+  // --- account: the SDK's and the service's results
+  void OnTaviLoginResult(const Tavi::LoginRet& ret);
+  void OnTaviWakeup(const Tavi::WakeupRet& ret);
+  // Hands the SDK's stored login record to the service client and signs in on the channel.
+  void TAVIToOrinSignIn(const std::string& appId, Orin::ChannelType channel);
+  static Orin::OrinLoginRet TAVILoginRetToOrinLoginRet(const Tavi::LoginRet& ret);
+  void LoginFailCommont();
+  // Run by name 0.3 s after a login cancelled on the title.
+  void WaitCanleTips();
+  void OnGameSignIn(const Orin::OrinResult& result);
+  void OnGameSignOut(const Orin::OrinResult& result);
   void OnGameStateChange(Orin::SigningState state, const Orin::OrinResult& result);
+  void OnCheckRealName(const Orin::RealNameResponse& response);
+
+  // --- cloud save. Nothing uploads for an account until it has reconciled in this sign-in.
+  void Download();
   void OnGameCloudFlush(const Orin::FlushDataResponseInfo& response);
+  void OnGameCloudLoad(const Orin::LoadDataResponseInfo& response);
+  // Reconciles a downloaded progress text with the device; a text that does not read changes
+  // nothing. When the two differ and the device's progress is not known to be safe elsewhere,
+  // the player chooses.
+  void CheckDataStart(const std::string& cloudText);
+  // Applies a progress text: the store, then the upload (or the guest copy).
+  void LoadUserInfo(const std::string& text);
+  // The chooser's two answers: take the cloud save (the device's progress is cleared first), or
+  // keep the device's and upload it. Nothing when no choice is waiting for this account.
+  void UploadOnlineData();
+  void KeepDeviceSave();
+  bool HasPendingSaveChoice() const { return saveChoice_.has_value(); }
+  // Shows a waiting choice on the live chooser; false when none waits or no chooser is live.
+  // A screen that offers the chooser calls it when it appears.
+  bool OfferSaveChoice();
+
+  // --- sharing: hand the picture that getshowpath.getPNG wrote to the SDK
+  void ShareImage(const std::string& type);
+  void ShareMessage(const std::string& type);
+  // The SDK's share result as a bottom tip; uses nothing of a manager.
+  static void OnTaviShareResult(const Tavi::ShareRet& ret);
 
  private:
   static inline eng::Handle<ManagerGame> instance_;
   GameStage stage = GameStage::LISTEN;
 
   void StartSdk();
+  void SubscribeSdkEvents();
+  static void SubscribeShareResultOnce();
+
+  // Account session state: which account reconciled in this sign-in, the requests waiting for
+  // their answers and a save choice waiting for the player.
+  struct CloudRequest {
+    std::int64_t asyncId = 0;
+    std::string openId;
+  };
+  struct SaveChoice {
+    std::string openId;
+    std::optional<std::string> cloudText;  // none: the account has no cloud save
+  };
+  std::string reconciledOpenId_;
+  std::optional<CloudRequest> download_, upload_;
+  std::optional<SaveChoice> saveChoice_;
+
+  void EndAccountSession();
+  bool OnTitle() const { return stage == GameStage::MENU; }
+  void GiveTitleInputBack();
+  void FailLogin(bool cancelled);
+  void ReconcileWithoutCloudSave();
+  void SettleReconciliation();
+  void ApplyCloudText(const std::string& text);
+  void AskSaveChoice(std::optional<std::string> cloudText);
+  bool HasDeviceProgress() const;
+  bool DeviceProgressUnsent() const;
   void ChooseLanguage();
   void MeasureScreen();
   void BuildLevelLists();

@@ -1,25 +1,57 @@
+// The account's start-up, what the title's buttons call, and the end of a session.
 #include <exception>
 
+#include "core/account_notices.h"
+#include "core/account_texts.h"
 #include "core/manager_game.h"
 #include "platform/log.h"
-#include "platform/storage/text_safety.h"
+#include "platform/object.h"
+#include "platform/services.h"
+#include "platform/ui/canvas_group.h"
+#include "sdk_bridge/quilo_agent.h"
 #include "sdk_bridge/tavi_codes.h"
 #include "sdk_bridge/tavi_event.h"
 #include "sdk_bridge/vu_platform.h"
+#include "service_client/extend_service.h"
 #include "service_client/profile_service.h"
+#include "ui/manager_ui.h"
 
 namespace game {
+
+void ManagerGame::SubscribeSdkEvents() {
+  // The hubs outlive any manager: a handler finds its manager gone and does nothing.
+  eng::Handle<ManagerGame> self(this);
+  Tavi::TaviEvent& sdk = Tavi::TaviEvent::Instance();
+  sdk.LoginEvent.Add(this, [self](const Tavi::LoginRet& ret) {
+    if (ManagerGame* manager = self.get()) manager->OnTaviLoginResult(ret);
+  });
+  sdk.WakeupEvent.Add(this, [self](const Tavi::WakeupRet& ret) {
+    if (ManagerGame* manager = self.get()) manager->OnTaviWakeup(ret);
+  });
+}
 
 void ManagerGame::InitOrin() {
   orinService = &Orin::OrinClient::Instance();
   profileService = &orinService->GetProfileService();
-  // The hubs outlive any manager: a handler finds its manager gone and does nothing.
+  extendService = &orinService->GetExtendService();
   eng::Handle<ManagerGame> self(this);
+  orinService->SignInEvent.Add(this, [self](const Orin::OrinResult& result) {
+    if (ManagerGame* manager = self.get()) manager->OnGameSignIn(result);
+  });
+  orinService->SignOutEvent.Add(this, [self](const Orin::OrinResult& result) {
+    if (ManagerGame* manager = self.get()) manager->OnGameSignOut(result);
+  });
   orinService->StateChangeEvent.Add(this, [self](Orin::SigningState state, const Orin::OrinResult& result) {
     if (ManagerGame* manager = self.get()) manager->OnGameStateChange(state, result);
   });
+  extendService->CheckRealNameEvent.Add(this, [self](const Orin::RealNameResponse& response) {
+    if (ManagerGame* manager = self.get()) manager->OnCheckRealName(response);
+  });
   profileService->FlushRemoteDataEvent.Add(this, [self](const Orin::FlushDataResponseInfo& response) {
     if (ManagerGame* manager = self.get()) manager->OnGameCloudFlush(response);
+  });
+  profileService->LoadRemoteDataEvent.Add(this, [self](const Orin::LoadDataResponseInfo& response) {
+    if (ManagerGame* manager = self.get()) manager->OnGameCloudLoad(response);
   });
   Orin::OrinInitInfo info;
   info.AutoReSignIn = false;
@@ -30,40 +62,78 @@ void ManagerGame::InitOrin() {
     isOrinInit = false;
   }
   eng::LogDebug(std::string("Orin初始化bool：") + (isOrinInit ? "True" : "False"));
+  Tavi::QuiloAgent::InitWithAppId(eng::GameSettings().GetString(account::kQuiloAppIdSetting, ""));
+  Tavi::QuiloAgent::EnableExceptionHandler();
 }
 
 void ManagerGame::OnDestroyed() {
-  if (orinService) orinService->StateChangeEvent.Remove(this);
-  if (profileService) profileService->FlushRemoteDataEvent.Remove(this);
+  Tavi::TaviEvent& sdk = Tavi::TaviEvent::Instance();
+  sdk.LoginEvent.Remove(this);
+  sdk.WakeupEvent.Remove(this);
+  if (orinService) {
+    orinService->SignInEvent.Remove(this);
+    orinService->SignOutEvent.Remove(this);
+    orinService->StateChangeEvent.Remove(this);
+  }
+  if (extendService) extendService->CheckRealNameEvent.Remove(this);
+  if (profileService) {
+    profileService->FlushRemoteDataEvent.Remove(this);
+    profileService->LoadRemoteDataEvent.Remove(this);
+  }
 }
 
 void ManagerGame::AutoSignIn() {
-  try {
-    Tavi::VuPlatform::Instance().VuLogin(Tavi::ePlatform::ePlatform_None);
+  if (account::Try("automatic sign-in", [] { Tavi::VuPlatform::Instance().VuLogin(Tavi::ePlatform::ePlatform_None); }))
     bAutoLogin = true;
-  } catch (const std::exception& e) {
-    // The SDK's own start-up has already said why it is missing.
-    eng::LogDebug(std::string("automatic sign-in unavailable: ") + e.what());
+}
+
+void ManagerGame::TAVILogin(Tavi::ePlatform platform) {
+  account::Try("platform login", [platform] { Tavi::VuPlatform::Instance().VuLoginOpt(platform, 20); });
+}
+
+void ManagerGame::Logout() {
+  eng::LogDebug("Click登出");
+  account::Try("SDK logout", [] { Tavi::VuPlatform::Instance().VuLogout(); });
+  if (orinService) account::Try("service sign-out", [this] { orinService->SignOut(); });
+  m_state = Orin::SigningState::SignedOut;
+}
+
+bool ManagerGame::IsInstallYx() {
+  bool installed = false;
+  account::Try("installed check", [&installed] {
+    installed = Tavi::VuPlatform::Instance().VuIsPlatformInstalled(Tavi::ePlatform::ePlatform_Tallo);
+  });
+  return installed;
+}
+
+bool ManagerGame::IsInstallKesto() {
+  bool installed = false;
+  account::Try("installed check", [&installed] {
+    installed = Tavi::VuPlatform::Instance().VuIsPlatformInstalled(Tavi::ePlatform::ePlatform_Kesto);
+  });
+  return installed;
+}
+
+void ManagerGame::SetOpenId(const std::string& id) {
+  eng::Preferences& prefs = eng::Prefs();
+  prefs.SetString(progress::kLocalOpenId, id);
+  prefs.DeleteKey(account::kLocalUnsent);
+}
+
+void ManagerGame::GiveTitleInputBack() {
+  ManagerUI* ui = ManagerUI::Instance();
+  eng::GameObject* title = ui ? ui->GetpanelMenu() : nullptr;
+  if (auto* group = title ? title->GetComponent<eng::CanvasGroup>() : nullptr) {
+    group->interactable = true;
+    group->blocksRaycasts = true;
   }
 }
 
-void ManagerGame::OnGameStateChange(Orin::SigningState state, const Orin::OrinResult&) { m_state = state; }
-
-void ManagerGame::OnGameCloudFlush(const Orin::FlushDataResponseInfo& response) {
-  // Decoding always makes the result.
-  const Orin::OrinResult& result = response.Result.value();
-  if (result.IsSuccess()) {
-    eng::LogDebug("上传成功-AsyncId" + std::to_string(response.AsyncId) + "-/-R:" + eng::PrintableForLog(result.ToString()));
-    return;
-  }
-  eng::LogDebug("上传失败" + eng::PrintableForLog(result.ToString()));
-  const bool lostConnection =
-      m_state == Orin::SigningState::NetworkException || m_state == Orin::SigningState::Error;
-  if (result.ErrorCode == Orin::OrinErrorCode::NeedSignIn && isOnline && lostConnection) {
-    loginToUpload = true;
-    needToTipsLogin = false;
-    AutoSignIn();
-  }
+void ManagerGame::EndAccountSession() {
+  reconciledOpenId_.clear();
+  download_.reset();
+  upload_.reset();
+  saveChoice_.reset();
 }
 
 }  // namespace game

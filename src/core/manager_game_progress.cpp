@@ -35,13 +35,6 @@ void ManagerGame::SaveProgressAfterChange() {
   }
 }
 
-void ManagerGame::Upload(const std::string& text) {
-  eng::LogDebug("开始上传" + std::to_string(static_cast<int>(m_state)));
-  // The service client offers no cloud save yet: the device keeps the progress, and the next
-  // upload after a sign-in carries it.
-  eng::LogDebug("cloud save unavailable: " + std::to_string(text.size()) + " bytes of progress stay on the device");
-}
-
 void ManagerGame::setSceneIsWin(const std::string& levelName) {
   auto* cell = thisItemLevel ? thisItemLevel->GetComponent<ItemLevel>() : nullptr;
   SceneSeting* registry = SceneSeting::Instance();

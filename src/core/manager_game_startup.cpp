@@ -17,8 +17,10 @@
 namespace game {
 
 void ManagerGame::OnCreate() {
+  SubscribeSdkEvents();
   StartSdk();
   InitOrin();
+  SubscribeShareResultOnce();
   accountInfo = Orin::OrinAccountInfo{};
   instance_ = this;
   world().OnSceneLoaded(*this, [this](const std::string& scene) { OnLevelLoaded(scene); });
@@ -77,6 +79,7 @@ void ManagerGame::OnFirstFrame() {
   isPutWave = false;
   resetUseT = false;
   picked = false;
+  getshowpath = GetShotPath{};
   stage = GameStage::MENU;
   CountOpenLevels();
   if (eng::Platform() == eng::PlatformId::IPhone) {

@@ -37,6 +37,10 @@ class Component {
   virtual void OnDrag(const PointerEvent&) {}
   virtual void OnRelease(const PointerEvent&) {}
   virtual void OnDestroyed() {}
+  // The application is quitting (the last frame has run), or went to the background (true) and
+  // came back (false). Components of active objects hear them, in creation order.
+  virtual void OnApplicationQuit() {}
+  virtual void OnApplicationPause(bool /*paused*/) {}
 
   // Runs the routine at once up to its first wait. It ends with this component's destruction
   // and when the object is deactivated. Returns an id for StopRoutine.

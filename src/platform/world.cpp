@@ -172,6 +172,25 @@ void World::StepComponents() {
   }
 }
 
+template <class Hook>
+void World::ForEachLiveComponent(const Hook& hook) {
+  // Components a hook adds wait for the next notice; those it destroys stay listed until the
+  // frame's flush, flagged.
+  size_t count = orderedComponents_.size();
+  for (size_t i = 0; i < count; ++i) {
+    Component* c = orderedComponents_[i];
+    if (c->created_ && !c->destroyPending_ && !c->object().destroyPending_ && c->object().activeInHierarchy()) hook(*c);
+  }
+}
+
+void World::NotifyApplicationQuit() {
+  ForEachLiveComponent([](Component& c) { c.OnApplicationQuit(); });
+}
+
+void World::NotifyApplicationPause(bool paused) {
+  ForEachLiveComponent([paused](Component& c) { c.OnApplicationPause(paused); });
+}
+
 // ---------------------------------------------------------------- destruction
 
 void World::MarkDestroy(GameObject& object) {

@@ -103,6 +103,10 @@ class World {
   void SendMessageToTag(std::string_view tag, std::string_view method);
   static bool SendMessage(GameObject& object, std::string_view method);
 
+  // --- the application's life: every created component of an active object, in creation order
+  void NotifyApplicationQuit();
+  void NotifyApplicationPause(bool paused);
+
   // --- scenes
   void SetDataReader(DataReader reader) { dataReader_ = std::move(reader); }
   std::optional<std::string> ReadData(std::string_view relativePath) const;
@@ -161,6 +165,8 @@ class World {
   void ReleaseObject(GameObject& object);
   void RunFirstFrameHooks();
   void StepComponents();
+  template <class Hook>
+  void ForEachLiveComponent(const Hook& hook);
   void RunDelayedDestroys();
   bool PerformSceneLoad(const std::string& name);
   void CompactLists();

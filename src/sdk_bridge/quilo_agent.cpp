@@ -136,6 +136,8 @@ void HandleObject(const std::exception& exception, const Text& message, const st
 }
 
 void OnEngineLog(eng::LogLevel level, std::string_view text) {
+  // Debug lines may name accounts; they stay on the device.
+  if (level == eng::LogLevel::Debug) return;
   const int logType = level == eng::LogLevel::Error       ? 0
                       : level == eng::LogLevel::Warning   ? 2
                       : level == eng::LogLevel::Exception ? 4

@@ -17,4 +17,8 @@ void VerdexPump::EnsureInCurrentWorld() {
 
 void VerdexPump::Step() { VerdexObjectManager::Instance().Pump(static_cast<float>(world().time().deltaTime)); }
 
+void VerdexPump::OnApplicationQuit() { VerdexObjectManager::Instance().OnQuit(); }
+
+void VerdexPump::OnApplicationPause(bool paused) { VerdexObjectManager::Instance().OnPause(paused); }
+
 }  // namespace Orin

@@ -32,6 +32,8 @@
   X(states, kReturnOut, "ReturnOut", "PanelWin")                                                  \
   X(states, kNextOut, "NextOut", "PanelWin")                                                      \
   X(states, kRetryOut, "RetryOut", "PanelWin")                                                    \
+  X(states, kShareKestoxuan, "ShareKestoxuan", "")                                                \
+  X(states, kShareYxxuan, "ShareYxxuan", "")                                                      \
   /* the nodes' opening at a win */                                                               \
   X(states, kPerfectOpen, "PerfectOpen", "NodeOpen")                                              \
   X(states, kGreatOpen, "GreatOpen", "NodeOpen")                                                  \
@@ -76,7 +78,6 @@
   X(paths, kPlayHelpText, "PlayHelp/ImageMask/TxtPlayHelp", "PanelOption")                        \
   X(paths, kCerditText, "Cerdit/ImageMask/TxtCerdit", "PanelOption")                              \
   /* the title */                                                                                 \
-  X(paths, kTextStart, "Panel/ButtonStart/TextStart", "PanelMenu")                                \
   X(paths, kLogoText, "Logo/Text", "PanelMenu")                                                   \
   X(paths, kBadgeText, "Text", "PanelMenu")                                                       \
   X(paths, kBadgeImage, "Image", "PanelMenu")                                                     \
@@ -86,6 +87,10 @@
   X(states, kWelcomeOut, "WelcomeOut", "PanelMenu")                                               \
   X(states, kWelcomeOutChina, "WelcomeOutChina", "PanelMenu")                                     \
   X(states, kLogoStart, "LogoStart", "PanelMenu")                                                 \
+  /* the title's sign-in half and its save-conflict chooser */                                  \
+  X(paths, kStartLabel, "Panel/ButtonStart/TextStart", "PanelMenu")                               \
+  X(paths, kOnlineText, "OnlineText", "PanelMenu")                                                \
+  X(paths, kOfflineText, "OfflineText", "PanelMenu")                                              \
   /* the tips popup */                                                                            \
   X(paths, kTipsText, "Text", "PanelTips")
 

@@ -226,11 +226,18 @@ void PanelWin::PlayPerfectMusic() {
 RS_REGISTER_COMPONENT(PanelWin, "PanelWin") {
   t.Field("shareBtn", &PanelWin::shareBtn);
   t.Field("timelineBtn", &PanelWin::timelineBtn);
+  t.Field("YxQRImg", &PanelWin::YxQRImg);
+  t.Field("KestoQRImg", &PanelWin::KestoQRImg);
   t.Method("OnWinBackBtn", &PanelWin::OnWinBackBtn);
   t.Method("OnWinNextBtn", &PanelWin::OnWinNextBtn);
   t.Method("OnWinRetryBtn", &PanelWin::OnWinRetryBtn);
   t.Method("PlayClearMusic", &PanelWin::PlayClearMusic);
   t.Method("PlayPerfectMusic", &PanelWin::PlayPerfectMusic);
+  t.Method("ClickShare", &PanelWin::ClickShare);
+  t.Method("ClickYxShare", &PanelWin::ClickYxShare);
+  t.Method("ClickYxTimelineShare", &PanelWin::ClickYxTimelineShare);
+  t.Method("ClickKestoShare", &PanelWin::ClickKestoShare);
+  t.Method("ClickVasselShare", &PanelWin::ClickVasselShare);
 }
 
 }  // namespace game

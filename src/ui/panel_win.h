@@ -5,6 +5,7 @@
 #include "platform/component.h"
 #include "platform/handle.h"
 #include "platform/math.h"
+#include "platform/routine.h"
 #include "ui/language_follower.h"
 
 namespace eng {
@@ -24,6 +25,8 @@ class PanelWin : public eng::Component, public LanguageFollower {
   eng::ObjectRef shareBtn;  // the share button; only shown to a signed-in player
   eng::Handle<eng::UiImage> timelineBtn;  // the timeline share target's image
   bool isClickTimeline = false;
+  // The platforms' code pictures, shown while a share picture is taken so that it carries them.
+  eng::ObjectRef YxQRImg, KestoQRImg;
 
   void OnFirstFrame() override;
   void Step() override;
@@ -35,6 +38,14 @@ class PanelWin : public eng::Component, public LanguageFollower {
   void OnWinRetryBtn();
   // True: the timeline target white and clickable; false: grey and not clickable.
   void SetTimelineBtn(bool show);
+
+  // Sharing (panel_win_share.cpp): the share button reveals the targets of the signed-in
+  // platform; a target takes the picture and hands it to the game manager a frame later.
+  void ClickShare();
+  void ClickYxShare();
+  void ClickYxTimelineShare();
+  void ClickKestoShare();
+  void ClickVasselShare();
 
   // The win states' sound events.
   void PlayClearMusic();
@@ -56,6 +67,8 @@ class PanelWin : public eng::Component, public LanguageFollower {
   void UndoEndlessCredit();
   void ShowChineseLabels();
   bool NextIsHidden() const;
+  void ShareWithCode(const eng::ObjectRef& code, std::string type);
+  eng::Routine WaitShot(std::string type);
 
   std::vector<Label> authored_;
 };

@@ -186,6 +186,26 @@ TEST(SdlInputSource, KeysAndTextEntry) {
   EXPECT_TRUE(next.typedText.empty());
 }
 
+TEST(SdlInputSource, GoingToTheBackgroundOrMinimisingPausesAndComingBackResumes) {
+  SdlInputSource source;
+  const auto send = [&source](Uint32 type, Uint8 windowEvent = 0) {
+    SDL_Event event{};
+    event.type = type;
+    event.window.event = windowEvent;
+    source.Handle(event);
+  };
+  EXPECT_FALSE(source.TakeFrame().applicationPaused) << "nothing changed";
+  send(SDL_APP_WILLENTERBACKGROUND);
+  EXPECT_EQ(source.TakeFrame().applicationPaused, true);
+  send(SDL_APP_DIDENTERFOREGROUND);
+  EXPECT_EQ(source.TakeFrame().applicationPaused, false);
+  send(SDL_WINDOWEVENT, SDL_WINDOWEVENT_MINIMIZED);
+  send(SDL_WINDOWEVENT, SDL_WINDOWEVENT_RESTORED);
+  EXPECT_EQ(source.TakeFrame().applicationPaused, false) << "the last change of the frame counts";
+  send(SDL_WINDOWEVENT, SDL_WINDOWEVENT_FOCUS_LOST);
+  EXPECT_FALSE(source.TakeFrame().applicationPaused) << "losing the focus pauses nothing";
+}
+
 TEST(SdlInputSource, QuitEventIsRemembered) {
   SdlInputSource source;
   SDL_Event quit{};

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <stdlib.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -15,6 +17,11 @@
 #include "platform/render/camera.h"
 #include "platform/services.h"
 #include "platform/storage/resources.h"
+#include "native/standin/standin_files.h"
+#include "native/standin/standin_root.h"
+#include "native/tavi/tavi_adapter.h"
+#include "platform/json/json.h"
+#include "platform/storage/file_read.h"
 #include "sdl/support/run_ripplesong.h"
 
 namespace {
@@ -100,6 +107,43 @@ TEST(Replay, AScriptThatTapsTheAnswerWinsTheShippedStageAndPicturesAreWritten) {
   EXPECT_EQ(lost.exitCode, 0) << lost.output;
   EXPECT_FALSE(LoggedAWin(lost.output)) << lost.output;
   for (const fs::path& f : {script, miss, before, after}) fs::remove(f);
+}
+
+// The game signs in at launch with the login record an earlier run stored, a replayed win goes
+// up to that account's cloud save, and no line of the run carries a token.
+TEST(Replay, ATokenSignInAtLaunchThenAReplayedWinReachesTheAccountsCloudSave) {
+  const fs::path root = fs::temp_directory_path() / ("rs_account_replay_" + std::to_string(::getpid()));
+  fs::remove_all(root);
+  fs::create_directories(root);
+  ::setenv(standin::kRootVariable, root.c_str(), 1);
+  std::ofstream(root / "control.json") << R"({"account": "alice"})";
+  ASSERT_EQ(tavi_abi::TaviAdapterControl(nullptr), TAVI_TRUE);
+  tavi_abi::LoginOpt(2, 20);  // the earlier run's login on Kesto
+  tavi_abi::TaviAdapterDrain();
+  const auto record = eng::ReadWholeFile(root / "tavi" / "login_record.json");
+  ASSERT_TRUE(record);
+  const eng::Json login = eng::Json::parse(*record);
+  std::vector<std::string> secrets{login["pf_key"].get<std::string>()};
+  for (const auto& token : login["token"]) secrets.push_back(token["value"].get<std::string>());
+
+  const Answer answer = FindAnswer(kStage);
+  ASSERT_GT(answer.startFrame, 0);
+  const long long tap = answer.startFrame + 60, end = tap + 900;
+  const fs::path script = WriteScript("rs_replay_account", std::to_string(tap - 30) + " pause\n" +
+                                                                std::to_string(tap - 20) + " resume\n" +
+                                                                std::to_string(tap) + " tap " + Point(answer.canvas) + "\n");
+  Outcome run = Ripplesong({"--headless", "--verbose", "--stage", kStage, "--input-script", script.string(), "--frames",
+                            std::to_string(end)},
+                           std::string(standin::kRootVariable) + "=" + test::Quoted(root.string()));
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_TRUE(LoggedAWin(run.output)) << run.output;
+  const auto save = eng::ReadWholeFile(root / "orin" / "cloud" / (login["open_id"].get<std::string>() + ".save"));
+  ASSERT_TRUE(save) << run.output;
+  EXPECT_NE(save->find(kStage), std::string::npos) << *save;
+  for (const std::string& secret : secrets) EXPECT_EQ(run.output.find(secret), std::string::npos) << "a token in the log";
+  ::unsetenv(standin::kRootVariable);
+  fs::remove(script);
+  fs::remove_all(root);
 }
 
 struct RefusedRun {

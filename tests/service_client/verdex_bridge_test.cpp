@@ -11,6 +11,7 @@
 #include "service_client/orin_client.h"
 #include "service_client/profile_service.h"
 #include "service_client/verdex_object_manager.h"
+#include "service_client/verdex_pump.h"
 #include "support/log_capture.h"
 #include "support/probe_object.h"
 #include "support/recording_core.h"
@@ -203,6 +204,16 @@ TEST_F(VerdexBridge, PauseAndStopReachTickedObjectsAndTicksComeBackOnResume) {
   Pump();
   EXPECT_EQ(ticked.ticks.size(), 1u) << "resumed, the bridge ticks its objects again";
   EXPECT_TRUE(marked.ticks.empty()) << "an object marked while stopped stays out";
+}
+
+TEST_F(VerdexBridge, TheWorldsPauseAndResumeReachTheBridgeThroughItsPumpObject) {
+  eng::World world;  // the live world made last is the current one
+  Orin::VerdexPump::EnsureInCurrentWorld();
+  world.RunFrame(0.1);
+  ProbeObject ticked(true, true);
+  world.NotifyApplicationPause(true);
+  world.NotifyApplicationPause(false);
+  EXPECT_EQ(ticked.calls, (std::vector<std::string>{"OnPause true", "OnPause false"}));
 }
 
 TEST_F(VerdexBridge, QuitRemovesEveryObjectAndNoCallbackReachesOneAfterwards) {

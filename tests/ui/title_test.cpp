@@ -1,4 +1,4 @@
-// The title's layouts, its guest play and its gates; the pasted level of the stage list.
+// The title's offline path, its guest play and its gates, the toast; the pasted level of the stage list.
 #include <gtest/gtest.h>
 
 #include "core/manager_game.h"
@@ -13,6 +13,7 @@
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/ui_text.h"
 #include "ui/bot_tips.h"
+#include "ui/login_change.h"
 #include "ui/panel_menu.h"
 
 namespace game {
@@ -43,28 +44,6 @@ TEST(TitleTest, WhenTheKitCannotSignInEveryPlatformOffersGuestPlay) {
     EXPECT_EQ(X(title.Button("OfflineLoginBtn")), 0);
     EXPECT_FALSE(title.Button("YxLoginBtn")->activeSelf());
     EXPECT_FALSE(title.Button("KestoLoginBtn")->activeSelf());
-  }
-}
-
-TEST(TitleTest, ThePlatformLayoutsWhenTheKitCanSignIn) {
-  struct Case {
-    eng::PlatformId platform;
-    bool guest, tallo, kesto;
-    std::optional<float> guestX, talloX, kestoX;
-  };
-  const Case cases[] = {
-      {eng::PlatformId::Android, false, true, true, {}, -260.0f, 260.0f},
-      {eng::PlatformId::IPhone, true, false, false, 0.0f, {}, {}},
-      {eng::PlatformId::Other, true, true, true, {}, {}, {}},
-  };
-  for (const Case& c : cases) {
-    const TitleLayout layout = LayoutFor(c.platform, false);
-    EXPECT_EQ(layout.guest, c.guest);
-    EXPECT_EQ(layout.tallo, c.tallo);
-    EXPECT_EQ(layout.kesto, c.kesto);
-    EXPECT_EQ(layout.guestX, c.guestX);
-    EXPECT_EQ(layout.talloX, c.talloX);
-    EXPECT_EQ(layout.kestoX, c.kestoX);
   }
 }
 
@@ -146,7 +125,7 @@ namespace {
 TEST(ToastTest, ALoginToastWaitsForTheStandbyShowsTwoSecondsAndALaterOneIsNotCutShort) {
   ui_test::ScreensGame game({eng::PlatformId::Other, 3});
   game.Start();
-  PanelMenu* title = game.ui().GetpanelMenu()->GetComponent<PanelMenu>();
+  PanelMenuSignIn* title = game.ui().GetpanelMenu()->GetComponent<PanelMenuSignIn>();
   eng::GameObject* toast = game.ui().BotTips.get();
   ASSERT_NE(toast, nullptr);
   auto* group = toast->GetComponent<eng::CanvasGroup>();

@@ -147,6 +147,8 @@ ScriptStep ParseStep(Words& words, int line) {
   } else if (action == "wheel") {
     step.kind = Kind::Wheel;
     step.steps = static_cast<float>(Number(words.Next("wheel steps"), "wheel steps"));
+  } else if (action == "pause" || action == "resume") {
+    step.kind = action == "pause" ? Kind::Pause : Kind::Resume;
   } else {
     throw Fault{"unknown action \"" + PrintableForLog(action) + "\""};
   }

@@ -18,7 +18,7 @@ namespace eng {
 // time: a frame number ("120"; frame 0 is the first frame) or seconds ("2.5s", counted as
 // frames at 60 a second). Times never go back; steps of one frame apply in file order.
 // actions: press AT | move AT | release [AT] | tap AT | drag AT to AT [over TIME] |
-//          key NAME | type "TEXT" | wheel STEPS
+//          key NAME | type "TEXT" | wheel STEPS | pause | resume
 // AT: "X Y" on the 1920x1080 canvas (origin top-left, y down, as in a screenshot), or
 // "@Path/To/Object" for the centre of that UI object.
 struct ScriptPoint {
@@ -29,7 +29,7 @@ struct ScriptPoint {
 enum class ScriptKey { Back, Enter, Backspace, Edit };
 
 struct ScriptStep {
-  enum class Kind { Press, Move, Release, Tap, Drag, Key, Type, Wheel };
+  enum class Kind { Press, Move, Release, Tap, Drag, Key, Type, Wheel, Pause, Resume };
   int line = 0;
   long long frame = 0;
   Kind kind = Kind::Press;

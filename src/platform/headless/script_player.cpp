@@ -73,6 +73,8 @@ void ScriptPlayer::Begin(const ScriptStep& step) {
       return;
     case Kind::Type: scripted_.Type(step.text); return;
     case Kind::Wheel: scripted_.Wheel(step.steps); return;
+    case Kind::Pause: scripted_.SetApplicationPaused(true); return;
+    case Kind::Resume: scripted_.SetApplicationPaused(false); return;
   }
 }
 

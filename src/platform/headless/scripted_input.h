@@ -30,6 +30,8 @@ class ScriptedInput : public InputSource {
   void Enter() { next_.submitPressed = true; }
   void Key(EditKey key, bool shift = false) { next_.editKeys.push_back({key, shift}); }
   void Wheel(float steps) { next_.wheel += steps; }
+  // The application goes to the background (true) or comes back (false).
+  void SetApplicationPaused(bool paused) { next_.applicationPaused = paused; }
 
   bool held() const { return held_; }
   RawInput Poll() override;

@@ -8,7 +8,7 @@ namespace eng {
 
 Input* Input::Of(World& world) { return world.GetSystem<Input>(); }
 
-void Input::PollInput(World&) {
+void Input::PollInput(World& world) {
   RawInput raw = source_ ? source_->Poll() : RawInput{};
   bool wasHeld = held_;
   held_ = raw.pointerHeld;
@@ -24,6 +24,10 @@ void Input::PollInput(World&) {
   submit_ = raw.submitPressed;
   editKeys_ = std::move(raw.editKeys);
   wheel_ = std::isfinite(raw.wheel) ? raw.wheel : 0;
+  if (raw.applicationPaused && *raw.applicationPaused != paused_) {
+    paused_ = *raw.applicationPaused;
+    world.NotifyApplicationPause(paused_);
+  }
 }
 
 }  // namespace eng

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,9 @@ struct RawInput {
   std::vector<EditKeyPress> editKeys;
   // Mouse wheel steps since the last poll; positive scrolls towards the top of the content.
   float wheel = 0;
+  // The application went to the background (true) or came back (false) since the last poll;
+  // the last change counts.
+  std::optional<bool> applicationPaused;
 };
 
 class InputSource {
@@ -54,7 +58,8 @@ class InputSource {
   virtual RawInput Poll() = 0;
 };
 
-// Phase 1 of the frame: reads the backend once, then holds the edges for the whole frame.
+// Phase 1 of the frame: reads the backend once, then holds the edges for the whole frame. A
+// change of the application's pause state is told to the world's components at once.
 class Input : public WorldSystem {
  public:
   static Input* Of(World& world);
@@ -76,10 +81,12 @@ class Input : public WorldSystem {
   bool SubmitDown() const { return submit_; }
   const std::vector<EditKeyPress>& EditKeys() const { return editKeys_; }
   float Wheel() const { return wheel_; }
+  bool ApplicationPaused() const { return paused_; }
 
  private:
   InputSource* source_ = nullptr;
   bool down_ = false, held_ = false, up_ = false, back_ = false, fullscreen_ = false, submit_ = false;
+  bool paused_ = false;
   std::string typedText_;
   int backspaces_ = 0;
   std::vector<EditKeyPress> editKeys_;

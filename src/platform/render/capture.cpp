@@ -6,7 +6,9 @@
 #include "platform/render/camera.h"
 #include "platform/render/draw_order.h"
 #include "platform/render/render_backend.h"
+#include "platform/render/render_system.h"
 #include "platform/render/screen.h"
+#include "platform/world.h"
 
 namespace eng {
 namespace {
@@ -39,6 +41,16 @@ RgbImage CaptureMainCamera(World& world, RenderBackend& backend, int width, int 
     }
   }
   return backend.RenderToImage(list, width, height);
+}
+
+RgbImage CaptureScreen(World& world) {
+  auto* render = world.GetSystem<RenderSystem>();
+  RenderBackend* backend = render ? render->backend() : nullptr;
+  if (!backend) {
+    LogError("capture: the world renders nowhere; no picture");
+    return {};
+  }
+  return CaptureMainCamera(world, *backend, Screen().width, Screen().height);
 }
 
 }  // namespace eng

@@ -11,4 +11,8 @@ class World;
 // main camera the picture is black (logged); an unusable size gives an empty picture (logged).
 RgbImage CaptureMainCamera(World& world, RenderBackend& backend, int width, int height);
 
+// The same at the screen size through the world's own render backend; an empty picture
+// (logged) when the world renders nowhere.
+RgbImage CaptureScreen(World& world);
+
 }  // namespace eng

@@ -14,6 +14,7 @@ class RenderSystem : public WorldSystem {
   // The backend belongs to the caller and must outlive the system; none only keeps the list.
   explicit RenderSystem(RenderBackend* backend = nullptr) : backend_(backend) {}
   void SetBackend(RenderBackend* backend) { backend_ = backend; }
+  RenderBackend* backend() const { return backend_; }
 
   void Render(World& world) override;
   const DrawList& lastFrame() const { return last_; }

@@ -63,6 +63,18 @@ void SdlInputSource::Handle(const SDL_Event& event) {
     case SDL_QUIT:
       quit_ = true;
       break;
+    // A phone sends the app to the background and back; a desktop window is minimised and
+    // restored. Losing the focus alone pauses nothing.
+    case SDL_APP_WILLENTERBACKGROUND:
+      frame_.applicationPaused = true;
+      break;
+    case SDL_APP_DIDENTERFOREGROUND:
+      frame_.applicationPaused = false;
+      break;
+    case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) frame_.applicationPaused = true;
+      if (event.window.event == SDL_WINDOWEVENT_RESTORED) frame_.applicationPaused = false;
+      break;
     case SDL_MOUSEMOTION:
       if (event.motion.which == SDL_TOUCH_MOUSEID || primaryFinger_ >= 0) break;
       frame_.pointerPosition = {static_cast<float>(event.motion.x) * pixelsPerPoint_,

@@ -10,7 +10,8 @@ namespace eng {
 // Turns SDL events into the engine's raw input: the left mouse button, or else the first touch,
 // is the primary pointer; every touch is reported with its phase; Escape and the Android back
 // key are the back key; F11 asks for fullscreen; typed text, backspace, enter, the arrows,
-// Home, End, Delete and Ctrl (or Cmd) with A, C, X, V feed text fields; the wheel scrolls.
+// Home, End, Delete and Ctrl (or Cmd) with A, C, X, V feed text fields; the wheel scrolls;
+// going to the background or minimising pauses the application, coming back resumes it.
 // Presses and releases that both happen between two polls are both reported.
 class SdlInputSource : public InputSource {
  public:

@@ -34,6 +34,8 @@ constexpr PendingName kNotYetAuthored[] = {
     {DataKind::Tag, tags::kPanelWork, "the screens: works panel"},
     {DataKind::ObjectName, objects::kMoreList, "the creator menu's carousel"},
     {DataKind::ChildPath, paths::kMoreScroller, "the creator menu's carousel"},
+    {DataKind::AnimatorState, states::kShareKestoxuan, "the win panel's share targets"},
+    {DataKind::AnimatorState, states::kShareYxxuan, "the win panel's share targets"},
     {DataKind::Tag, tags::kNodeAnimatorWave, "stage scenes: demonstration rings placed by the designer"},
     {DataKind::Scene, scenes::kRand, "the endless mode's scene"},
     {DataKind::Tag, tags::kPanelCreator, "the creator's board"},

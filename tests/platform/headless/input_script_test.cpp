@@ -31,8 +31,10 @@ TEST(InputScript, ReadsEveryActionWithFramesOrSeconds) {
 3s key selectall
 4s type "Kai \"the\" \\ one\n"
 4s wheel -1.5
+5s pause
+6s resume
 )");
-  ASSERT_EQ(script.steps.size(), 11u);
+  ASSERT_EQ(script.steps.size(), 13u);
   using K = ScriptStep::Kind;
   EXPECT_EQ(script.steps[0].kind, K::Press);
   EXPECT_EQ(script.steps[0].at->canvas, (Vec2{960, 540}));
@@ -48,6 +50,8 @@ TEST(InputScript, ReadsEveryActionWithFramesOrSeconds) {
   EXPECT_EQ(script.steps[8].edit, (EditKeyPress{EditKey::SelectAll, false}));
   EXPECT_EQ(script.steps[9].text, "Kai \"the\" \\ one\n");
   EXPECT_FLOAT_EQ(script.steps[10].steps, -1.5f);
+  EXPECT_EQ(script.steps[11].kind, K::Pause);
+  EXPECT_EQ(script.steps[12].kind, K::Resume);
 }
 
 struct BadScript {
