@@ -39,7 +39,7 @@
   X(states, kGreatOpen, "GreatOpen", "NodeOpen")                                                  \
   /* the stage lists, the works and options panels */                                             \
   X(tags, kPanelLevel, "PanelLevel", "PanelLevel")                                                      \
-  X(tags, kPanelWork, "PanelWork", "")                                                            \
+  X(tags, kPanelWork, "PanelWork", "PanelWork")                                                          \
   X(tags, kPanelOption, "PanelOption", "PanelOption")                                                    \
   X(paths, kCreditText, "BG/Text", "PanelOption")                                                \
   X(paths, kNormalScroller, "Normal/ScrollView", "")                                              \

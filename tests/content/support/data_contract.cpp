@@ -31,7 +31,6 @@ constexpr PendingName kNotYetAuthored[] = {
     {DataKind::Tag, tags::kPerfectWinText, "the screens: level texts"},
     {DataKind::Tag, tags::kPanelEscape, "the screens: quit-confirmation panel"},
     {DataKind::ObjectName, objects::kBGCanvas, "the screens: title panel"},
-    {DataKind::Tag, tags::kPanelWork, "the screens: works panel"},
     {DataKind::ObjectName, objects::kMoreList, "the creator menu's carousel"},
     {DataKind::ChildPath, paths::kMoreScroller, "the creator menu's carousel"},
     {DataKind::AnimatorState, states::kShareKestoxuan, "the win panel's share targets"},
