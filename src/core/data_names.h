@@ -68,7 +68,7 @@ struct DataName {
   X(tags, kCanMoveWave, "CanMoveWave", "CanMoveWave")                                             \
   X(tags, kNodeAnimatorWave, "NodeAnimatorWave", "")                                              \
   /* the creator's objects in a stage */                                                          \
-  X(tags, kPanelCreator, "PanelCreator", "")                                                      \
+  X(tags, kPanelCreator, "PanelCreator", "PanelCreator")                                          \
   X(tags, kEditorWave, "EditorWave", "EditorWave")                                                \
   X(tags, kInterfere, "Interfere", "InterfereNode")                                               \
   /* node parts: bodies, intro looks, layers and their shadows, rings */                          \

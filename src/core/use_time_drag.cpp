@@ -6,6 +6,7 @@
 #include "core/use_time.h"
 #include "creator/creator_can_move.h"
 #include "creator/get_node_use_time.h"
+#include "creator/panel_creator.h"
 #include "platform/object.h"
 #include "platform/world.h"
 #include "ui/panel_game.h"
@@ -26,15 +27,11 @@ bool InCreator() {
 
 CreatorCanMove* CreatorDragOf(eng::GameObject& root) { return root.GetComponent<CreatorCanMove>(); }
 
-// Creator methods the board registers by name.
-void TellCreator(eng::GameObject& root, const char* method) { eng::World::SendMessage(root, method); }
-
 }  // namespace
 
 void UseTime::OnPress(const eng::PointerEvent&) {
   if (!InCreator() || PointerOverUi(world())) return;
-  eng::GameObject* root = object().Root();
-  if (CreatorDragOf(*root)) TellCreator(*root, "WhenMouseDown");
+  if (CreatorCanMove* drag = CreatorDragOf(*object().Root())) drag->WhenMouseDown();
 }
 
 void UseTime::OnDrag(const eng::PointerEvent& event) {
@@ -44,9 +41,9 @@ void UseTime::OnDrag(const eng::PointerEvent& event) {
 
 void UseTime::OnRelease(const eng::PointerEvent&) {
   if (!InCreator() || PointerOverUi(world())) return;
-  eng::GameObject* root = object().Root();
-  if (!CreatorDragOf(*root)) return;
-  TellCreator(*root, "UTchildMouseUp");
+  CreatorCanMove* drag = CreatorDragOf(*object().Root());
+  if (!drag) return;
+  drag->UTchildMouseUp();
   RedrawGhostLine();
   touchTime = 0;
 }
@@ -63,12 +60,14 @@ void UseTime::RedrawGhostLine() {
 
 void UseTime::CreatorDrag(const eng::PointerEvent& event) {
   eng::GameObject* root = object().Root();
-  if (!CreatorDragOf(*root)) return;
+  CreatorCanMove* drag = CreatorDragOf(*root);
+  if (!drag) return;
   touchTime += static_cast<float>(world().time().deltaTime);
   // A short touch selects the node without moving it.
   if (touchTime < kCreatorHoldSeconds) return;
-  TellCreator(*root, "SetSorptioned");
-  TellCreator(*root, "UTchildGroupUp");
+  if (PanelCreator* board = PanelCreator::Instance()) board->SetChosedPosition(object().position());
+  drag->SetSorptioned();
+  drag->UTchildGroupUp();
   RedrawGhostLine();
   ManagerGame* manager = ManagerGame::Instance();
   const float marginY = manager->isIPhoneX ? 3.5f : 3.0f;

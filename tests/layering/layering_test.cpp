@@ -25,7 +25,7 @@ class FixtureTree {
     if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temp folder from " + pattern);
     root_ = pattern;
     for (const char* header : {"src/platform/world.h", "src/platform/headless/headless_runtime.h",
-                               "src/core/manager_game.h", "src/core/node_audio.h", "src/ui/manager_ui.h",
+                               "src/core/manager_game.h", "src/core/verdict.h", "src/ui/manager_ui.h",
                                "src/sdk_bridge/vu_platform.h", "tests/core/support/stage_fixture.h"}) {
       Write(header, "#pragma once\n");
     }
@@ -70,13 +70,13 @@ TEST(LayeringCheck, JudgesEachEdgeByTheShippedDocument) {
       {"src/core/node_t.cpp", "platform/headless/headless_runtime.h", "src/core may not include src/platform/headless"},
       {"src/ui/panel_game.cpp", "core/manager_game.h", ""},
       {"src/ui/panel_game.cpp", "core/data_names.h", ""},
-      {"src/ui/panel_game.cpp", "core/node_audio.h",
-       "src/ui may use only the face of src/core, and src/core/node_audio.h is not in it"},
+      {"src/ui/panel_game.cpp", "core/verdict.h",
+       "src/ui may use only the face of src/core, and src/core/verdict.h is not in it"},
       {"src/app/app.cpp", "platform/headless/headless_runtime.h", ""},
-      {"tests/core/node_test.cpp", "core/node_audio.h", ""},
-      {"tests/ui/list_test.cpp", "core/node_audio.h", "tests/ui may use only the face of src/core"},
+      {"tests/core/node_test.cpp", "core/verdict.h", ""},
+      {"tests/ui/list_test.cpp", "core/verdict.h", "tests/ui may use only the face of src/core"},
       {"tests/ui/list_test.cpp", "core/support/stage_fixture.h", ""},
-      {"tests/content/stage_test.cpp", "core/node_audio.h", ""},
+      {"tests/content/stage_test.cpp", "core/verdict.h", ""},
   };
   for (const auto& edge : edges) {
     FixtureTree tree;

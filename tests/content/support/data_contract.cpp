@@ -37,9 +37,7 @@ constexpr PendingName kNotYetAuthored[] = {
     {DataKind::AnimatorState, states::kShareYxxuan, "the win panel's share targets"},
     {DataKind::Tag, tags::kNodeAnimatorWave, "stage scenes: demonstration rings placed by the designer"},
     {DataKind::Scene, scenes::kRand, "the endless mode's scene"},
-    {DataKind::Tag, tags::kPanelCreator, "the creator's board"},
-    {DataKind::ChildPath, paths::kDegreeLabel, "the creator's board"},
-    {DataKind::ChildPath, paths::kSceneNameInput, "the creator's board"},
+    {DataKind::Tag, tags::kMoreItem, "the creator menu: its list cells, from the main menu's screens"},
 };
 
 std::string Describe(const DataName& name) {

@@ -1,0 +1,134 @@
+#include "support/creator_game.h"
+
+#include <stdexcept>
+
+#include <gtest/gtest.h>
+
+#include "core/data_names.h"
+#include "core/game_sounds.h"
+#include "core/manager_game.h"
+#include "core/scene_seting.h"
+#include "creator/data_names.h"
+#include "creator/panel_creator.h"
+#include "platform/audio/clip_bank.h"
+#include "platform/log.h"
+#include "platform/object.h"
+#include "platform/render/png_codec.h"
+#include "platform/services.h"
+#include "platform/sound/sound_system.h"
+#include "platform/storage/resources.h"
+#include "platform/ui/ui_text.h"
+#include "platform/world.h"
+#include "ui/manager_ui.h"
+
+namespace game::creator_test {
+namespace {
+
+namespace fs = std::filesystem;
+
+void AddGameClips() {
+  static const bool added = [] {
+    QueueGameSounds(eng::Clips());
+    return true;
+  }();
+  (void)added;
+}
+
+// The hold the drag component waits for before the object follows the pointer, and a little.
+constexpr double kHold = 0.4;
+
+}  // namespace
+
+fs::path ShippedData() { return RS_TEST_DATA_DIR; }
+
+CreatorGame::CreatorGame(eng::PlatformId platform, int language) {
+  eng::SetLogEcho(false);
+  listener_ = eng::AddLogListener([this](eng::LogLevel level, std::string_view line) {
+    if (level == eng::LogLevel::Error) errors.emplace_back(line);
+  });
+  const fs::path scratch = fs::temp_directory_path() / "rs_creator_tests";
+  eng::InstallServices(std::make_unique<eng::Services>(eng::Services{
+      eng::Folders(scratch / "user", scratch / "cache", ShippedData()), eng::Settings::LoadFile(ShippedData() / "settings.json"),
+      eng::Preferences::OpenInMemory(), platform, eng::SystemLanguage::English}));
+  if (language != 0) eng::Prefs().SetInt("Languages", language);
+  AddGameClips();
+  run.world().SetDataReader([](std::string_view path) { return eng::ReadDataFile(eng::AppServices().folders, path); });
+}
+
+CreatorGame::~CreatorGame() {
+  eng::RemoveLogListener(listener_);
+  eng::SetLogEcho(true);
+}
+
+void CreatorGame::Start() {
+  ASSERT_TRUE(run.world().LoadSceneNow(scenes::kLevelMain));
+  run.StepFrames(1);
+}
+
+void CreatorGame::OpenCreator() {
+  ManagerUI* ui = ManagerUI::Instance();
+  ASSERT_NE(ui, nullptr);
+  manager().EditorMode = true;
+  ui->InCreator();
+  run.StepFrames(2);
+  ASSERT_NE(PanelCreator::Instance(), nullptr);
+}
+
+PanelCreator& CreatorGame::board() {
+  PanelCreator* board = PanelCreator::Instance();
+  [board] { ASSERT_NE(board, nullptr) << "the creator is not open"; }();
+  if (!board) throw std::logic_error("no board");
+  return *board;
+}
+
+ManagerGame& CreatorGame::manager() {
+  ManagerGame* manager = ManagerGame::Instance();
+  [manager] { ASSERT_NE(manager, nullptr) << "no game manager"; }();
+  if (!manager) throw std::logic_error("no game manager");
+  return *manager;
+}
+
+ManagerUI& CreatorGame::ui() {
+  ManagerUI* ui = ManagerUI::Instance();
+  [ui] { ASSERT_NE(ui, nullptr) << "no UI manager"; }();
+  if (!ui) throw std::logic_error("no UI manager");
+  return *ui;
+}
+
+SceneSeting* CreatorGame::registry() { return BoardRegistry(world()); }
+
+std::string CreatorGame::Caption() {
+  eng::GameObject* label = board().object().Find(paths::kCaptionsText);
+  auto* text = label ? label->GetComponent<eng::UiText>() : nullptr;
+  return text ? text->text : std::string();
+}
+
+bool CreatorGame::Click(std::string_view pathBelowBoard) {
+  return run.ClickUi(std::string(objects::kCanvas) + "/PanelCreator/" + std::string(pathBelowBoard));
+}
+
+void CreatorGame::DragTo(eng::GameObject& object, eng::Vec3 to) {
+  const eng::Vec3 from = object.position();
+  run.PressAt(from);
+  run.AdvanceSeconds(kHold);
+  run.input().MoveTo(run.ScreenOf(to));
+  run.StepFrames(2);
+  run.ReleaseAt(to);
+  run.StepFrames(1);
+}
+
+bool CreatorGame::TestRun(double maxSeconds) {
+  board().NodePointCreate();
+  if (!board().isPlaying) return false;
+  return run.StepUntil([this] { return !board().isPlaying; }, maxSeconds);
+}
+
+fs::path CreatorGame::Screenshot(const std::string& name) {
+  const fs::path folder = fs::path(RS_BINARY_DIR) / "screenshots" / "creator";
+  fs::create_directories(folder);
+  const fs::path file = folder / (name + ".png");
+  EXPECT_TRUE(eng::WritePng(file.string(), run.renderer().LastFrame())) << file;
+  return file;
+}
+
+}  // namespace game::creator_test
