@@ -52,22 +52,22 @@
   X(objects, kHideList, "Hide", "PanelLevel")                                                     \
   X(objects, kHardList, "Hard", "PanelHard")                                                      \
   X(paths, kItemImage, "Image", "LevelCell")                                                      \
-  X(paths, kJsonInput, "Panel/JsonInput", "PanelLevel")                                           \
+  X(paths, kListJsonInput, "Panel/JsonInput", "PanelLevel")                                          \
   X(paths, kExtraStageMask, "Panel/ButtonExtraStage/TxtMask", "PanelLevel")                       \
   X(paths, kTxtExtraStage, "Panel/ButtonExtraStage/TxtMask/TxtExtraStage", "PanelLevel")          \
   X(paths, kTxtStage, "Panel/ButtonExtraStage/TxtMask/TxtStage", "PanelLevel")                    \
-  X(states, kStageOut, "StageOut", "")                                                            \
-  X(states, kOptionsOut, "OptionsOut", "")                                                        \
+  X(states, kScreenStageOut, "StageOut", "")                                                       \
+  X(states, kScreenOptionsOut, "OptionsOut", "")                                                   \
   X(states, kButtonExtraStageIn, "ButtonExtraStageIn", "PanelLevel")                              \
   X(states, kScroll, "scroll", "")                                                                \
   /* the menus' carousels */                                                                      \
   X(objects, kMainMenuList, "MainMenu", "PanelMainMenu")                                          \
-  X(objects, kMoreList, "More", "")                                                               \
-  X(paths, kMoreScroller, "More/ScrollView", "")                                                  \
+  X(objects, kMoreList, "More", "PanelCreatorMenu")                                                            \
+  X(paths, kCreatorMenuScroller, "More/ScrollView", "PanelCreatorMenu")                                              \
   X(tags, kPanelMainMenu, "PanelMainMenu", "PanelMainMenu")                                      \
   X(paths, kMainMenuScroller, "MainMenu/ScrollView", "PanelMainMenu")                             \
   X(paths, kCreatorBtn, "CreatorBtn", "PanelMainMenu")                                            \
-  X(paths, kUserName, "UserName", "PanelMainMenu")                                                \
+  X(paths, kNickNameField, "UserName", "PanelMainMenu")                                             \
   X(paths, kItemImageText, "Image/Text", "")                                                      \
   /* the options panel */                                                                         \
   X(paths, kTxtOption, "TxtOption", "PanelOption")                                                \

@@ -83,7 +83,7 @@ void MoreItem::ClickBtn() {
   ManagerUI* ui = ManagerUI::Instance();
   eng::GameObject* menu = ui ? ui->panelCreatorMenu.get() : nullptr;
   SetGroupInput(menu, false);
-  eng::GameObject* carousel = menu ? menu->Find(paths::kMoreScroller) : nullptr;
+  eng::GameObject* carousel = menu ? menu->Find(paths::kCreatorMenuScroller) : nullptr;
   if (auto* scroller = carousel ? carousel->GetComponent<MorePositionController>() : nullptr) scroller->SetScrollSensitivity(0);
 }
 

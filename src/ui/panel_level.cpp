@@ -83,7 +83,7 @@ void PanelLevel::Step() {
   if (!animator) return;
   const std::string& state = animator->CurrentStateName(0);
   const bool finished = animator->NormalizedTime(0) > 1;
-  if (!isOut && state == states::kStageOut && finished) LeaveForMenu();
+  if (!isOut && state == states::kScreenStageOut && finished) LeaveForMenu();
   if (!isHidLevel && state == states::kStageStart && finished && HiddenPageAllowed())
     animator->Play(states::kButtonExtraStageIn, 0, 0);
 }
@@ -109,7 +109,7 @@ void PanelLevel::ClickPlayMusic() {
   SetGroupInput(Root(), false);
   PlayExitSound();
   // Our button data cannot start an animator state: the back control's out-state starts here.
-  if (eng::Animator* animator = RootAnimator()) animator->Play(states::kStageOut, 0, 0);
+  if (eng::Animator* animator = RootAnimator()) animator->Play(states::kScreenStageOut, 0, 0);
 }
 
 void PanelLevel::ClickOption() {
@@ -118,14 +118,14 @@ void PanelLevel::ClickOption() {
   PlaySelectSound();
   if (panelOption) return;
   SetGroupInput(Root(), false);
-  if (eng::Animator* animator = RootAnimator()) animator->Play(states::kOptionsOut, 0, 0);
+  if (eng::Animator* animator = RootAnimator()) animator->Play(states::kScreenOptionsOut, 0, 0);
   StartRoutine(WaitOptionsOut());
 }
 
 eng::Routine PanelLevel::WaitOptionsOut() {
   eng::Handle<eng::Animator> animator(RootAnimator());
   if (!animator) co_return;
-  co_await eng::AnimationFinished(*animator, std::string(states::kOptionsOut));
+  co_await eng::AnimationFinished(*animator, std::string(states::kScreenOptionsOut));
   if (!animator) co_return;
   OpenOptions();
 }
@@ -181,7 +181,7 @@ void PanelLevel::CloseParser() {
 }
 
 void PanelLevel::EnterParser() {
-  eng::GameObject* field = Root()->Find(paths::kJsonInput);
+  eng::GameObject* field = Root()->Find(paths::kListJsonInput);
   NodeT* loader = LevelLoader();
   ManagerGame* manager = ManagerGame::Instance();
   if (!loader || !manager) return;

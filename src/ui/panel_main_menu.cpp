@@ -86,7 +86,7 @@ void PanelMainMenu::ClickOption() {
   if (panelOption) return;
   SetGroupInput(world().FindWithTag(tags::kPanelMainMenu), false);
   // Our button data cannot start an animator state: the options control's out-state starts here.
-  if (auto* animator = object().GetComponent<eng::Animator>()) animator->Play(states::kOptionsOut, 0, 0);
+  if (auto* animator = object().GetComponent<eng::Animator>()) animator->Play(states::kScreenOptionsOut, 0, 0);
   StartRoutine(WaitOptionsOut());
 }
 
@@ -94,7 +94,7 @@ eng::Routine PanelMainMenu::WaitOptionsOut() {
   eng::Handle<eng::Animator> animator(object().GetComponent<eng::Animator>());
   if (!animator) co_return;
   co_await eng::NextFrame();
-  co_await eng::AnimationFinished(*animator, std::string(states::kOptionsOut));
+  co_await eng::AnimationFinished(*animator, std::string(states::kScreenOptionsOut));
   if (!animator || panelOption) co_return;
   panelOption = panels_.Make(world(), PanelOption, "PanelOption", MainCanvas(world()));
   if (auto* options = panelOption ? panelOption->GetComponent<game::PanelOption>() : nullptr)
@@ -105,12 +105,12 @@ eng::Routine PanelMainMenu::WaitOptionsOut() {
 void PanelMainMenu::ClickPlayMusic() {
   SetGroupInput(world().FindWithTag(tags::kPanelMainMenu), false);
   PlayExitSound();
-  if (auto* animator = object().GetComponent<eng::Animator>()) animator->Play(states::kStageOut, 0, 0);
+  if (auto* animator = object().GetComponent<eng::Animator>()) animator->Play(states::kScreenStageOut, 0, 0);
 }
 
 void PanelMainMenu::Step() {
   auto* animator = object().GetComponent<eng::Animator>();
-  if (animator && !isOut && animator->CurrentStateName(0) == states::kStageOut && animator->NormalizedTime(0) > 1) {
+  if (animator && !isOut && animator->CurrentStateName(0) == states::kScreenStageOut && animator->NormalizedTime(0) > 1) {
     isOut = true;
     if (ManagerUI* ui = ManagerUI::Instance()) {
       ui->isFirstOpen = false;
@@ -143,7 +143,7 @@ void PanelMainMenu::ShowTip() {
 
 void PanelMainMenu::UserNameBtn() {
   eng::GameObject* panel = UserNamePanel.get();
-  eng::GameObject* field = panel ? panel->Find(paths::kUserName) : nullptr;
+  eng::GameObject* field = panel ? panel->Find(paths::kNickNameField) : nullptr;
   auto* input = field ? field->GetComponent<eng::UiInputField>() : nullptr;
   const std::string text = input ? input->text : std::string();
   if (text.empty()) {

@@ -145,7 +145,7 @@ void PanelOption::PlayReturnMusic() {
   isClickBack = true;
   PlayExitSound();
   // Our button data cannot start an animator state: the back control's out-state starts here.
-  if (auto* animator = object().GetComponent<eng::Animator>()) animator->Play(states::kOptionsOut, 0, 0);
+  if (auto* animator = object().GetComponent<eng::Animator>()) animator->Play(states::kScreenOptionsOut, 0, 0);
 }
 
 void PanelOption::OpenKamrelORL() { eng::OpenUrl(eng::GameSettings().GetString(kKamrelLink, "")); }
@@ -173,7 +173,7 @@ void PanelOption::LevelScroll() {
 
 void PanelOption::CloseWhenOut() {
   auto* animator = object().GetComponent<eng::Animator>();
-  if (closing_ || !animator || animator->CurrentStateName(0) != states::kOptionsOut || animator->NormalizedTime(0) <= 1) return;
+  if (closing_ || !animator || animator->CurrentStateName(0) != states::kScreenOptionsOut || animator->NormalizedTime(0) <= 1) return;
   closing_ = true;
   if (ManagerUI* ui = ManagerUI::Instance()) {
     if (whocalling == kCallerMainMenu) ui->showPanelMainMenu(true);

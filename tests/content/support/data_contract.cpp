@@ -31,8 +31,6 @@ constexpr PendingName kNotYetAuthored[] = {
     {DataKind::Tag, tags::kPerfectWinText, "the screens: level texts"},
     {DataKind::Tag, tags::kPanelEscape, "the screens: quit-confirmation panel"},
     {DataKind::ObjectName, objects::kBGCanvas, "the screens: title panel"},
-    {DataKind::ObjectName, objects::kMoreList, "the creator menu's carousel"},
-    {DataKind::ChildPath, paths::kMoreScroller, "the creator menu's carousel"},
     {DataKind::AnimatorState, states::kShareKestoxuan, "the win panel's share targets"},
     {DataKind::AnimatorState, states::kShareYxxuan, "the win panel's share targets"},
     {DataKind::Tag, tags::kNodeAnimatorWave, "stage scenes: demonstration rings placed by the designer"},
