@@ -103,6 +103,7 @@ void ManagerUI::SetStage(UIStage stage) {
       ShowPanelGame(false);
       break;
     case UIStage::CREATORMENU:
+      DestroyLive(panelMenu);
       showPanelCreatorMenu(true);
       ShowPanelGame(false);
       break;
@@ -233,6 +234,9 @@ void ManagerUI::ShowPanelTips(bool show, const std::string& text) {
 bool ManagerUI::IsShowTips() const { return panelTips && panelTips->activeInHierarchy(); }
 
 void ManagerUI::InCreator() {
+  // The creator entered straight from a menu screen leaves no menu over its board.
+  DestroyLive(panelMenu);
+  DestroyLive(panelMainMenu);
   ShowPanelCreator(true);
   DestroyLive(panelCreatorMenu);
   ShowPanelGame(true);
