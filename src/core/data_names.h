@@ -102,7 +102,7 @@ struct DataName {
   X(tags, kCricle, "Cricle", "")                                                                  \
   X(tags, kPanelHelp, "PanelHelp", "")                                                            \
   X(tags, kPanelEscape, "PanelEscape", "")                                                        \
-  X(tags, kItemLevel, "ItemLevel", "")                                                            \
+  X(tags, kItemLevel, "ItemLevel", "LevelCell")                                                          \
   /* level texts */                                                                               \
   X(tags, kSpecialTouchText, "SpecialTouchText", "")                                              \
   X(tags, kNormalTouchText, "NormalTouchText", "")                                                \

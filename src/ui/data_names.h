@@ -38,9 +38,9 @@
   X(states, kPerfectOpen, "PerfectOpen", "NodeOpen")                                              \
   X(states, kGreatOpen, "GreatOpen", "NodeOpen")                                                  \
   /* the stage lists, the works and options panels */                                             \
-  X(tags, kPanelLevel, "PanelLevel", "")                                                          \
-  X(tags, kPanelWork, "PanelWork", "")                                                            \
-  X(tags, kPanelOption, "PanelOption", "")                                                        \
+  X(tags, kPanelLevel, "PanelLevel", "PanelLevel")                                                      \
+  X(tags, kPanelWork, "PanelWork", "PanelWork")                                                          \
+  X(tags, kPanelOption, "PanelOption", "PanelOption")                                                    \
   X(paths, kCreditText, "BG/Text", "PanelOption")                                                \
   X(paths, kNormalScroller, "Normal/ScrollView", "")                                              \
   X(paths, kHideScroller, "Hide/ScrollView", "")                                                  \
@@ -48,6 +48,45 @@
   X(states, kStageStart, "StageStart", "")                                                        \
   X(states, kNormal2Hide, "Normal2Hide", "")                                                      \
   X(states, kHide2Normal, "Hide2Normal", "")                                                      \
+  X(objects, kNormalList, "Normal", "PanelLevel")                                                 \
+  X(objects, kHideList, "Hide", "PanelLevel")                                                     \
+  X(objects, kHardList, "Hard", "PanelHard")                                                      \
+  X(paths, kItemImage, "Image", "LevelCell")                                                      \
+  X(paths, kListJsonInput, "Panel/JsonInput", "PanelLevel")                                          \
+  X(paths, kExtraStageMask, "Panel/ButtonExtraStage/TxtMask", "PanelLevel")                       \
+  X(paths, kTxtExtraStage, "Panel/ButtonExtraStage/TxtMask/TxtExtraStage", "PanelLevel")          \
+  X(paths, kTxtStage, "Panel/ButtonExtraStage/TxtMask/TxtStage", "PanelLevel")                    \
+  X(states, kScreenStageOut, "StageOut", "")                                                       \
+  X(states, kScreenOptionsOut, "OptionsOut", "")                                                   \
+  X(states, kButtonExtraStageIn, "ButtonExtraStageIn", "PanelLevel")                              \
+  X(states, kScroll, "scroll", "")                                                                \
+  /* the menus' carousels */                                                                      \
+  X(objects, kMainMenuList, "MainMenu", "PanelMainMenu")                                          \
+  X(objects, kMoreList, "More", "PanelCreatorMenu")                                                            \
+  X(paths, kCreatorMenuScroller, "More/ScrollView", "PanelCreatorMenu")                                              \
+  X(tags, kPanelMainMenu, "PanelMainMenu", "PanelMainMenu")                                      \
+  X(paths, kMainMenuScroller, "MainMenu/ScrollView", "PanelMainMenu")                             \
+  X(paths, kCreatorBtn, "CreatorBtn", "PanelMainMenu")                                            \
+  X(paths, kNickNameField, "UserName", "PanelMainMenu")                                             \
+  X(paths, kItemImageText, "Image/Text", "")                                                      \
+  /* the options panel */                                                                         \
+  X(paths, kTxtOption, "TxtOption", "PanelOption")                                                \
+  X(paths, kTxtLanguage, "ButtonLanguage/TxtLanguage", "PanelOption")                             \
+  X(paths, kTxtLanguageIcon, "ButtonLanguage/TxtLanguage/Image", "PanelOption")                   \
+  X(paths, kTxtPlayHelpButton, "ButtonPlayHelp/TxtPlayHelp", "PanelOption")                       \
+  X(paths, kTxtCerditButton, "ButtonCerdit/TxtCerdit", "PanelOption")                             \
+  X(paths, kPlayHelpText, "PlayHelp/ImageMask/TxtPlayHelp", "PanelOption")                        \
+  X(paths, kCerditText, "Cerdit/ImageMask/TxtCerdit", "PanelOption")                              \
+  /* the title */                                                                                 \
+  X(paths, kLogoText, "Logo/Text", "PanelMenu")                                                   \
+  X(paths, kBadgeText, "Text", "PanelMenu")                                                       \
+  X(paths, kBadgeImage, "Image", "PanelMenu")                                                     \
+  X(states, kWelcomeStart, "WelcomeStart", "PanelMenu")                                           \
+  X(states, kWelcomeStartChina, "WelcomeStartChina", "PanelMenu")                                 \
+  X(states, kWelcomeStandbyChina, "WelcomeStandbyChina", "PanelMenu")                             \
+  X(states, kWelcomeOut, "WelcomeOut", "PanelMenu")                                               \
+  X(states, kWelcomeOutChina, "WelcomeOutChina", "PanelMenu")                                     \
+  X(states, kLogoStart, "LogoStart", "PanelMenu")                                                 \
   /* the title's sign-in half and its save-conflict chooser */                                  \
   X(paths, kStartLabel, "Panel/ButtonStart/TextStart", "PanelMenu")                               \
   X(paths, kOnlineText, "OnlineText", "PanelMenu")                                                \

@@ -12,8 +12,6 @@
 namespace game {
 namespace {
 
-constexpr float kEnglishSize = 85;
-
 }  // namespace
 
 std::optional<std::string> IphoneCaption(const std::vector<CsvRow>& rows, int count, const std::string& caption,
@@ -56,7 +54,7 @@ void FileController::SetFont() {
   const int code = CurrentLanguage();
   if (!label || !IsLanguageCode(code)) return;
   SetLanguageFont(*label, code);
-  if (code == 3) label->size = kEnglishSize;
+  if (code == 3) label->size = englishSize;
 }
 
 void FileController::Translate() {
@@ -68,6 +66,6 @@ void FileController::Translate() {
   label->text = IphoneCaption(CSV::GetInstance().rows(), manager->CSVCount, authored_, CurrentLanguage()).value_or(authored_);
 }
 
-RS_REGISTER_COMPONENT(FileController, "FileController") {}
+RS_REGISTER_COMPONENT(FileController, "FileController") { t.Field("englishSize", &FileController::englishSize); }
 
 }  // namespace game

@@ -15,6 +15,8 @@ namespace game {
 // A language picked later does the same again from the authored text and size.
 class FileController : public eng::Component, public LanguageFollower {
  public:
+  float englishSize = 85;  // the caption's size in English (data: each label may set its own)
+
   void OnCreate() override;
   void OnFirstFrame() override;
   void FollowLanguage() override;

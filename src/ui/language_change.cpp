@@ -48,6 +48,9 @@ constexpr RuntimeText kTexts[] = {
     {"分 享 成 功！", {"  分 享 成 功！", "  分 享 成 功！", "Successfully shared.", "  共有しました。"}},
     {"分 享 失 败", {"  分 享 失 败", "  分 享 失 敗", "Failed to share.", "  共有に失敗しました。"}},
     {"登 出 成 功！", {"  登 出 成 功！", "  登 出 成 功！", "Logged out.", "  ログアウトしました。"}},
+    {kPastedLevelRefused,
+     {"无法读取这段关卡文字，请检查后重试", "無法讀取這段關卡文字，請檢查後重試", "This level text cannot be read. Check it and try again.",
+      "このレベルのテキストは読み込めません。確認してください"}},
 };
 
 }  // namespace

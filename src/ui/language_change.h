@@ -10,6 +10,9 @@
 
 namespace game {
 
+// The key of the message shown when a pasted level text is refused.
+inline constexpr std::string_view kPastedLevelRefused = "无法读取关卡文字";
+
 // One text that code composes at run time, keyed by its fixed simplified-Chinese form, in the
 // four languages (index 0 is language 1).
 struct RuntimeText {

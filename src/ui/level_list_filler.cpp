@@ -8,6 +8,8 @@
 #include "platform/log.h"
 #include "platform/object.h"
 #include "platform/services.h"
+#include "ui/level_scroll_view.h"
+#include "ui/snap_scroller.h"
 
 namespace game {
 
@@ -21,19 +23,36 @@ const std::vector<std::string>& NamesOf(std::vector<std::string> ManagerGame::*l
 
 std::string ChallengeLabel(const std::string& key) { return key.empty() ? key : key.substr(1); }
 
+bool Won(const std::string& level) { return eng::Prefs().HasKey(progress::WinStarKey(level)); }
+
+// The opened count n and the allowance A, read again for each rule, each within the list.
+struct HiddenCounts {
+  std::size_t opened, allowed;
+};
+HiddenCounts ReadHiddenCounts(const std::vector<std::string>& hidden) {
+  return {progress::CounterWithin(eng::Prefs(), progress::kAllHideOpenScene, hidden),
+          progress::CounterWithin(eng::Prefs(), progress::kAllowOpenHide, hidden)};
+}
+
 }  // namespace
 
 bool LevelListFiller::MayGrow(std::string_view counter, const std::vector<std::string>& names) {
-  tempCount = eng::Prefs().GetInt(counter);
+  tempCount = static_cast<int>(progress::CounterWithin(eng::Prefs(), counter, names));
   const long long last = static_cast<long long>(names.size()) - 1;
   return tempCount <= last && cellData.size() < names.size();
 }
 
 void LevelListFiller::UpdateData() {
-  if (eng::UiListView* view = scrollView.get()) view->SetRecords(cellData);
+  if (LevelScrollView* view = scrollView.get()) view->UpdateData(cellData);
+}
+
+void LevelListFiller::TakeScroller() {
+  const auto scrollers = object().GetComponentsInChildren<ScrollPositionController>(true);
+  spc = scrollers.empty() ? nullptr : scrollers.front();
 }
 
 void LevelScene::OnFirstFrame() {
+  TakeScroller();
   const auto& names = NamesOf(&ManagerGame::scenes);
   const std::size_t open = progress::CounterWithin(eng::Prefs(), progress::kAllOpenScene, names);
   cellData.clear();
@@ -52,6 +71,7 @@ void LevelScene::addData(const std::string& next) {
 }
 
 void HardPanelSV::OnFirstFrame() {
+  TakeScroller();
   const auto& names = NamesOf(&ManagerGame::hardScene);
   const std::size_t open = progress::CounterWithin(eng::Prefs(), progress::kAllHardOpenScene, names);
   cellData.clear();
@@ -67,8 +87,9 @@ void HardPanelSV::addData(const std::string& next) {
 }
 
 void HiddenLevelScene::addData(const std::string& next) {
-  if (!MayGrow(progress::kAllHideOpenScene, NamesOf(&ManagerGame::allHiddenScenes))) return;
-  const int allowed = eng::Prefs().GetInt(progress::kAllowOpenHide);
+  const auto& hidden = NamesOf(&ManagerGame::allHiddenScenes);
+  if (!MayGrow(progress::kAllHideOpenScene, hidden)) return;
+  const auto allowed = static_cast<int>(progress::CounterWithin(eng::Prefs(), progress::kAllowOpenHide, hidden));
   eng::LogInfo(std::to_string(tempCount) + "hideAddLog" + std::to_string(allowed));
   eng::Prefs().SetInt(progress::kAllHideOpenScene, tempCount + 1);
   if (tempCount + 1 > allowed || static_cast<long long>(cellData.size()) >= allowed) return;
@@ -76,42 +97,92 @@ void HiddenLevelScene::addData(const std::string& next) {
   UpdateData();
 }
 
-void HiddenLevelScene::CheckPerfect() {
+void HiddenLevelScene::Recount() {
   ManagerGame* manager = ManagerGame::Instance();
   if (!manager) return;
   eng::Preferences& prefs = eng::Prefs();
   const auto& hidden = manager->allHiddenScenes;
-  const auto perfect = std::count_if(manager->scenes.begin(), manager->scenes.end(),
-                                     [&prefs](const std::string& name) { return prefs.HasKey(progress::IsPerfectKey(name)); });
+  PerfectCount = static_cast<int>(std::count_if(manager->scenes.begin(), manager->scenes.end(), [&prefs](const std::string& name) {
+    return prefs.HasKey(progress::IsPerfectKey(name));
+  }));
   for (std::size_t i = 0; i < manager->HideLevelUnlock.size(); ++i)
-    if (perfect >= manager->HideLevelUnlock[i]) allowOpenHide = static_cast<int>(i + 1);
+    if (PerfectCount >= manager->HideLevelUnlock[i]) allowOpenHide = static_cast<int>(i + 1);
+  // Never more than there are hidden stages, whatever the thresholds say.
+  allowOpenHide = std::min(allowOpenHide, static_cast<int>(hidden.size()));
   prefs.SetInt(progress::kAllowOpenHide, allowOpenHide);
-  if (!prefs.HasKey(progress::kAllHideOpenScene)) {
-    if (allowOpenHide < 1 || hidden.empty()) return;
-    prefs.SetInt(progress::kAllHideOpenScene, allowOpenHide);
-    cellData.push_back({hidden.front(), hidden.front()});
-    UpdateData();
-    return;
-  }
-  // The opened count as stored, within the list.
-  const std::size_t opened = progress::CounterWithin(prefs, progress::kAllHideOpenScene, hidden);
-  const int allowed = prefs.GetInt(progress::kAllowOpenHide);
-  if (opened < 1 || opened >= hidden.size() || static_cast<int>(opened) >= allowed) return;
-  if (!prefs.HasKey(progress::IsWinKey(hidden[opened - 1]))) return;
-  cellData.clear();
-  for (std::size_t i = 0; i <= opened; ++i) cellData.push_back({hidden[i], ""});
+  if (prefs.HasKey(progress::kAllHideOpenScene) || allowOpenHide < 1 || hidden.empty()) return;
+  prefs.SetInt(progress::kAllHideOpenScene, allowOpenHide);
+  cellData.push_back({hidden.front(), hidden.front()});
   UpdateData();
 }
 
+void HiddenLevelScene::ShowFirst(std::size_t count) {
+  const auto& hidden = NamesOf(&ManagerGame::allHiddenScenes);
+  cellData.clear();
+  for (std::size_t i = 0; i < count && i < hidden.size(); ++i) cellData.push_back({hidden[i], ""});
+  UpdateData();
+}
+
+bool HiddenLevelScene::RebuildWhenLastWonAndAllowed() {
+  const auto& hidden = NamesOf(&ManagerGame::allHiddenScenes);
+  const auto [n, a] = ReadHiddenCounts(hidden);
+  if (n < 1 || !Won(hidden[n - 1]) || n != a) return false;
+  ShowFirst(n);
+  return true;
+}
+
+bool HiddenLevelScene::RebuildWhenLastWonAndMoreAllowed() {
+  const auto& hidden = NamesOf(&ManagerGame::allHiddenScenes);
+  const auto [n, a] = ReadHiddenCounts(hidden);
+  if (n < 1 || !Won(hidden[n - 1]) || n >= a) return false;
+  ShowFirst(n + 1);
+  return true;
+}
+
+bool HiddenLevelScene::RebuildWhenNextToLastWon() {
+  const auto& hidden = NamesOf(&ManagerGame::allHiddenScenes);
+  const auto [n, a] = ReadHiddenCounts(hidden);
+  if (n < 2 || !Won(hidden[n - 2]) || Won(hidden[n - 1]) || n > a) return false;
+  ShowFirst(n);
+  return true;
+}
+
+bool HiddenLevelScene::RebuildWhenFirstNotWon() {
+  const auto& hidden = NamesOf(&ManagerGame::allHiddenScenes);
+  if (hidden.empty() || Won(hidden.front())) return false;
+  ShowFirst(1);
+  return true;
+}
+
+void HiddenLevelScene::OnActivated() {
+  Recount();
+  if (!eng::Prefs().HasKey(progress::kAllHideOpenScene)) return;
+  RebuildWhenLastWonAndAllowed();
+  RebuildWhenLastWonAndMoreAllowed();
+  RebuildWhenNextToLastWon();
+  RebuildWhenFirstNotWon();
+}
+
+void HiddenLevelScene::OnFirstFrame() {
+  TakeScroller();
+  if (eng::Prefs().HasKey(progress::kAllHideOpenScene)) return;
+  cellData.clear();
+  UpdateData();
+}
+
+void HiddenLevelScene::CheckPerfect() {
+  Recount();
+  if (eng::Prefs().HasKey(progress::kAllHideOpenScene)) RebuildWhenLastWonAndMoreAllowed();
+}
+
 RS_REGISTER_COMPONENT(LevelScene, "LevelScene") {
-  t.Field("scrollView", static_cast<eng::Handle<eng::UiListView> LevelScene::*>(&LevelListFiller::scrollView));
+  t.Field("scrollView", static_cast<eng::Handle<LevelScrollView> LevelScene::*>(&LevelListFiller::scrollView));
 }
 RS_REGISTER_COMPONENT(HardPanelSV, "HardPanelSV") {
-  t.Field("scrollView", static_cast<eng::Handle<eng::UiListView> HardPanelSV::*>(&LevelListFiller::scrollView));
+  t.Field("scrollView", static_cast<eng::Handle<LevelScrollView> HardPanelSV::*>(&LevelListFiller::scrollView));
 }
 RS_REGISTER_COMPONENT(HiddenLevelScene, "HiddenLevelScene") {
-  t.Field("scrollView",
-          static_cast<eng::Handle<eng::UiListView> HiddenLevelScene::*>(&LevelListFiller::scrollView));
+  t.Field("scrollView", static_cast<eng::Handle<LevelScrollView> HiddenLevelScene::*>(&LevelListFiller::scrollView));
 }
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "creator/panel_creator.h"
 #include "platform/anim/animator.h"
 #include "platform/anim/tweens.h"
+#include "sdk_bridge/tavi_event.h"
 #include "platform/component_type.h"
 #include "platform/object.h"
 #include "platform/ui/canvas_group.h"
@@ -23,7 +24,6 @@ namespace game {
 
 namespace {
 
-constexpr float kListScrollSensitivity = 5;
 constexpr double kHudFadeIn = 1.6;
 constexpr double kCreditFade = 1;
 constexpr double kCreditHold = 2;
@@ -42,7 +42,15 @@ bool IsLive(const eng::ObjectRef& live) { return live && live->activeSelf(); }
 
 }  // namespace
 
-void ManagerUI::OnCreate() { instance_ = this; }
+void ManagerUI::OnCreate() {
+  instance_ = this;
+  eng::Handle<ManagerUI> self(this);
+  Tavi::TaviEvent::Instance().LoginEvent.Add(this, [self](const Tavi::LoginRet& result) {
+    if (ManagerUI* ui = self.get(); ui && result.flag != 0) ui->signInFailed_ = true;
+  });
+}
+
+void ManagerUI::OnDestroyed() { Tavi::TaviEvent::Instance().LoginEvent.Remove(this); }
 
 void ManagerUI::OnFirstFrame() {
   SetStage(UIStage::MAIN);
@@ -95,6 +103,7 @@ void ManagerUI::SetStage(UIStage stage) {
       ShowPanelGame(false);
       break;
     case UIStage::CREATORMENU:
+      DestroyLive(panelMenu);
       showPanelCreatorMenu(true);
       ShowPanelGame(false);
       break;
@@ -107,6 +116,9 @@ void ManagerUI::SetStage(UIStage stage) {
       break;
     }
     case UIStage::LISTEN:
+      // A stage entered straight from a menu screen leaves no menu over it.
+      DestroyLive(panelMenu);
+      DestroyLive(panelMainMenu);
       showPanelLevel(false);
       ShowPanelGame(true);
       ShowPanelHard(false);
@@ -222,6 +234,9 @@ void ManagerUI::ShowPanelTips(bool show, const std::string& text) {
 bool ManagerUI::IsShowTips() const { return panelTips && panelTips->activeInHierarchy(); }
 
 void ManagerUI::InCreator() {
+  // The creator entered straight from a menu screen leaves no menu over its board.
+  DestroyLive(panelMenu);
+  DestroyLive(panelMainMenu);
   ShowPanelCreator(true);
   DestroyLive(panelCreatorMenu);
   ShowPanelGame(true);

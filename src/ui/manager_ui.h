@@ -58,6 +58,10 @@ class ManagerUI : public eng::Component {
 
   void OnCreate() override;
   void OnFirstFrame() override;
+  void OnDestroyed() override;
+
+  // A sign-in answered without signing the player in (the title then opens the offline path).
+  bool SignInFailed() const { return signInFailed_; }
 
   void SetStage(UIStage stage);
 
@@ -111,6 +115,7 @@ class ManagerUI : public eng::Component {
 
  private:
   static inline eng::Handle<ManagerUI> instance_;
+  bool signInFailed_ = false;
   PanelMaker panels_{"ManagerUI"};
 
   // Activates the live instance, creating it under this object first when it is missing.

@@ -7,9 +7,18 @@
 #include "platform/object.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/world.h"
+#include "platform/anim/tweens.h"
+#include "platform/ui/ui_image.h"
+#include "ui/data_names.h"
 #include "ui/item_level.h"
 
 namespace game {
+
+namespace {
+
+constexpr double kMaskFade = 1.5;
+
+}  // namespace
 
 GameStage CurrentGameStage() {
   ManagerGame* manager = ManagerGame::Instance();
@@ -52,6 +61,18 @@ bool ChoseHiddenStage() {
   const eng::GameObject* cell = manager ? manager->thisItemLevel.get() : nullptr;
   const ItemLevel* item = cell ? cell->GetComponent<ItemLevel>() : nullptr;
   return item && item->isHidden;
+}
+
+eng::GameObject* PanelRootOf(eng::GameObject& object) {
+  for (eng::GameObject* at = &object; at; at = at->parent())
+    if (at->CompareTag(tags::kPanelLevel)) return at;
+  return nullptr;
+}
+
+void FadeMaskIn(eng::World& world) {
+  eng::GameObject* mask = world.FindWithTag(tags::kMask);
+  if (auto* image = mask ? mask->GetComponent<eng::UiImage>() : nullptr)
+    eng::tween::Fade(static_cast<eng::ColorTarget&>(*image), 1, kMaskFade);
 }
 
 eng::GameObject* MainCanvas(eng::World& world) { return world.FindByName(objects::kCanvas); }

@@ -31,6 +31,12 @@ bool ChoseHiddenStage();
 inline constexpr std::string_view kPlayerSelected = "PlayerSelected";
 inline constexpr std::string_view kHidePlayerSelected = "HidePlayerSelected";
 inline constexpr std::string_view kHardSelected = "HardSelected";
+// Scroll sensitivity of a shown stage list; a stage cell's press sets 0 while its stage loads.
+inline constexpr float kListScrollSensitivity = 5;
+// The stage list panel (tag "PanelLevel") at or above the object, or nullptr.
+eng::GameObject* PanelRootOf(eng::GameObject& object);
+// The full-screen fade image (tag "Mask") fades to opaque over 1.5 s before a screen leaves.
+void FadeMaskIn(eng::World& world);
 // The main UI canvas, the object named "Canvas".
 eng::GameObject* MainCanvas(eng::World& world);
 // Plays a menu sound of the music object, when there is one.

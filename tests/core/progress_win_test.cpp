@@ -116,9 +116,10 @@ TEST(WinProgressLists, TheWonStagesListOpensItsNextStage) {
     ManagerGame& manager = game.manager();
     manager.allHiddenScenes = {"x1", "x2"};
     eng::Prefs().SetInt("AllHideOpenScene", 1);
-    eng::Prefs().SetInt("AllowOpenHide", c.allowOpenHide);
     game.world().Instantiate("Lists");
     game.run.StepFrames(1);
+    // After the hidden list's recount on activation, which counts no perfect clear here.
+    eng::Prefs().SetInt("AllowOpenHide", c.allowOpenHide);
     auto* registry = game.world().CreateObject("Registry")->AddComponent<SceneSeting>();
     registry->openSceneName = c.scene;
     manager.thisItemLevel = game.world().FindPath(std::string("Lists/") + c.won);

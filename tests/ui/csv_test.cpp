@@ -160,3 +160,26 @@ TEST(IphoneTable, AMissingFileLeavesNoRows) {
 
 }  // namespace
 }  // namespace game
+
+namespace game {
+namespace {
+
+TEST(IphoneTable, EnglishCaptionsTakeTheSizeTheirLabelSets) {
+  ui_test::ScreensGame game({eng::PlatformId::IPhone, 3});
+  game.Overlay("templates/TestCaptions.json", R"({"name": "TestCaptions", "children": [
+    {"name": "Default", "components": [{"type": "UiText", "text": "暂停", "size": 30}, {"type": "FileController"}]},
+    {"name": "Set", "components": [{"type": "UiText", "text": "暂停", "size": 30}, {"type": "FileController", "englishSize": 60}]}]})");
+  game.Start();
+  eng::GameObject* captions = game.world().Instantiate("TestCaptions");
+  ASSERT_NE(captions, nullptr);
+  game.run.StepFrames(1);
+  const std::pair<const char*, float> cases[] = {{"Default", 85}, {"Set", 60}};
+  for (const auto& [name, shown] : cases) {
+    auto* label = captions->Find(name)->GetComponent<eng::UiText>();
+    EXPECT_EQ(label->text, "Paused") << name;
+    EXPECT_EQ(label->size, shown) << name;
+  }
+}
+
+}  // namespace
+}  // namespace game

@@ -70,7 +70,7 @@ TEST_F(LanguageChangeTest, TheLinkedTextSetsItsLabelSizeInJapaneseOnly) {
 }
 
 TEST_F(LanguageChangeTest, EveryKeyHasATextInEveryLanguage) {
-  EXPECT_EQ(RuntimeTexts().size(), 22u);
+  EXPECT_EQ(RuntimeTexts().size(), 23u);
   for (const RuntimeText& row : RuntimeTexts())
     for (std::string_view text : row.texts) EXPECT_FALSE(text.empty()) << row.key;
 }

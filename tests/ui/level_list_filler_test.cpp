@@ -48,7 +48,7 @@ TEST_F(HiddenRecountTest, PerfectClearsEarnHiddenStagesAndTheFirstOpens) {
 TEST_F(HiddenRecountTest, AWonLastHiddenStageShowsOneMoreWhenMoreAreEarned) {
   for (const char* level : {"A", "B", "C", "D"}) Perfect(level);
   eng::Prefs().SetInt("AllHideOpenScene", 1);
-  eng::Prefs().SetString("H0isWin", "true");
+  eng::Prefs().SetInt("H0WinStar", 1);
   hidden->CheckPerfect();
   EXPECT_EQ(eng::Prefs().GetInt("AllowOpenHide"), 2);
   EXPECT_EQ(Cells(), (std::vector<std::string>{"H0", "H1"}));

@@ -23,8 +23,8 @@
 namespace game {
 namespace {
 
-eng::InputScript RoadScript() {
-  std::ifstream in(std::filesystem::path(__FILE__).parent_path() / "replays" / "first_stage_road.txt");
+eng::InputScript RoadScript(const char* file = "first_stage_road.txt") {
+  std::ifstream in(std::filesystem::path(__FILE__).parent_path() / "replays" / file);
   std::ostringstream text;
   text << in.rdbuf();
   auto parsed = eng::ParseInputScript(text.str());
@@ -81,6 +81,27 @@ TEST(ReplayRoad, TheFirstStageFromItsMelodyToTheNextStageAndOut) {
   EXPECT_EQ(player.failures(), 0);
   EXPECT_EQ(player.pendingSteps(), 0u);
   eng::Input::Of(world)->SetSource(&game.run.input());
+}
+
+TEST(ReplayRoad, TheMenusFromTheLaunchToTheFirstStage) {
+  ui_test::ScreensGame game;
+  game.Start();
+  eng::World& world = game.world();
+  eng::ScriptPlayer player(RoadScript("menus_road.txt"), &game.run.input(), [&world](std::string_view path) -> std::optional<eng::Vec2> {
+    eng::GameObject* object = world.FindPath(path);
+    std::optional<eng::UiBox> box = object ? eng::ScreenRectOf(*object) : std::nullopt;
+    return box ? std::optional<eng::Vec2>(box->Center()) : std::nullopt;
+  });
+  eng::Input::Of(world)->SetSource(&player);
+  game.run.StepFrames(static_cast<int>(Frame(9)));
+  EXPECT_EQ(game.manager().GetGameStage(), GameStage::MAINMENU);
+  game.Screenshot("replay_menu");
+  game.run.StepFrames(static_cast<int>(Frame(13) - Frame(9)));
+  EXPECT_EQ(game.manager().GetGameStage(), GameStage::LEVEL);
+  game.Screenshot("replay_list");
+  game.run.StepFrames(static_cast<int>(Frame(17) - Frame(13)));
+  EXPECT_EQ(world.currentSceneName(), "Level01Water");
+  EXPECT_TRUE(game.errors.empty()) << game.errors.front();
 }
 
 }  // namespace
