@@ -124,6 +124,7 @@ void ManagerUI::SetStage(UIStage stage) {
       ShowPanelHard(false);
       break;
     case UIStage::RANDLISTEN:
+      DestroyLive(panelMenu);
       DestroyLive(panelMainMenu);
       ShowPanelGame(true);
       break;
