@@ -92,7 +92,14 @@
   X(paths, kOnlineText, "OnlineText", "PanelMenu")                                                \
   X(paths, kOfflineText, "OfflineText", "PanelMenu")                                              \
   /* the tips popup */                                                                            \
-  X(paths, kTipsText, "Text", "PanelTips")
+  X(paths, kTipsText, "Text", "PanelTips")                                                        \
+  /* the help overlay's moving-node picture */                                                    \
+  X(paths, kHelpNodeInner, "NodeNo1", "CanMoveHelp")                                              \
+  X(states, kHelpStandby, "Standby", "HelpCanmove")                                               \
+  X(states, kHelpStandbyFloat, "StandbyFloat", "HelpCanmove")                                     \
+  /* the tutorial fingers */                                                                      \
+  X(states, kFingerIn, "FingerIn", "Finger")                                                      \
+  X(paths, kTeachngArrow, "TeachngArrow", "")
 
 namespace game {
 

@@ -189,7 +189,22 @@ void PanelOption::Step() {
   CloseWhenOut();
 }
 
+// Either aid opens once, over the options, until it closes itself.
+void PanelOption::ClickPlayHelp() {
+  if (closing_ || world().ExistsTag(tags::kPanelHelp)) return;
+  panels_.Make(world(), helpPanel, "helpPanel", MainCanvas(world()));
+}
+
+void PanelOption::ClickCredit() {
+  if (closing_ || world().ExistsTag(tags::kPanelWork)) return;
+  panels_.Make(world(), workPanel, "workPanel", MainCanvas(world()));
+}
+
 RS_REGISTER_COMPONENT(PanelOption, "PanelOption") {
+  t.Field("helpPanel", &PanelOption::helpPanel);
+  t.Field("workPanel", &PanelOption::workPanel);
+  t.Method("ClickPlayHelp", &PanelOption::ClickPlayHelp);
+  t.Method("ClickCredit", &PanelOption::ClickCredit);
   t.Method("OnButtonChangeLanguages", &PanelOption::OnButtonChangeLanguages);
   t.Method("PlayReturnMusic", &PanelOption::PlayReturnMusic);
   t.Method("OpenKamrelORL", &PanelOption::OpenKamrelORL);

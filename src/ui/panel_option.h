@@ -3,6 +3,8 @@
 #include <string_view>
 
 #include "platform/component.h"
+#include "platform/field_io.h"
+#include "ui/panel_maker.h"
 
 namespace game {
 
@@ -25,6 +27,8 @@ class PanelOption : public eng::Component {
   bool isUsed = false;
   bool isClickBack = false;
   std::string whocalling;
+  eng::TemplateRef helpPanel;  // how to play: the help overlay
+  eng::TemplateRef workPanel;  // credits: the works panel
 
   void OnCreate() override;
   void OnFirstFrame() override;
@@ -35,6 +39,8 @@ class PanelOption : public eng::Component {
   void PlayReturnMusic();
   void OpenKamrelORL();
   void OpenSovaneORL();
+  void ClickPlayHelp();
+  void ClickCredit();
 
   // Sets the credits and how-to-play texts of language `code` (1 to 4; others change nothing).
   void ChangeC(int code);
@@ -44,6 +50,7 @@ class PanelOption : public eng::Component {
   void LevelScroll();
   void CloseWhenOut();
   bool closing_ = false;
+  PanelMaker panels_{"PanelOption"};
 };
 
 }  // namespace game

@@ -18,13 +18,6 @@ namespace fs = std::filesystem;
 
 // What each waits for: the content that a later change authors in data/.
 constexpr PendingName kNotYetAuthored[] = {
-    {DataKind::Tag, tags::kArrow, "the screens: tutorial fingers"},
-    {DataKind::ChildPath, paths::kFinger, "the screens: tutorial fingers"},
-    {DataKind::AnimatorState, states::kFingerOut, "the screens: tutorial fingers"},
-    {DataKind::AnimatorState, states::kFingerTouchStandby, "the screens: tutorial fingers"},
-    {DataKind::AnimatorState, states::kFingerToStandby, "the screens: tutorial fingers"},
-    {DataKind::Tag, tags::kCricle, "the screens: the tutorial finger's circle"},
-    {DataKind::Tag, tags::kPanelHelp, "the screens: help overlay"},
     {DataKind::Tag, tags::kSpecialTouchText, "the screens: level texts"},
     {DataKind::Tag, tags::kNormalTouchText, "the screens: level texts"},
     {DataKind::Tag, tags::kFailGroupTouchText, "the screens: level texts"},
