@@ -94,13 +94,13 @@ struct DataName {
   X(states, kNo3Open, "No3Open", "NodeLayers3")                                                   \
   X(states, kNodeBadTrigger, "NodeBadTrigger", "BadNode")                                         \
   /* tutorial fingers and the help overlay */                                                     \
-  X(tags, kArrow, "Arrow", "")                                                                    \
+  X(tags, kArrow, "Arrow", "Level01Water")                                                        \
   X(paths, kFinger, "Finger", "")                                                                 \
   X(states, kFingerOut, "FingerOut", "")                                                          \
   X(states, kFingerTouchStandby, "FingerTouchStandby", "")                                        \
   X(states, kFingerToStandby, "FingerToStandby", "")                                              \
-  X(tags, kCricle, "Cricle", "")                                                                  \
-  X(tags, kPanelHelp, "PanelHelp", "")                                                            \
+  X(tags, kCricle, "Cricle", "Level01Water")                                                      \
+  X(tags, kPanelHelp, "PanelHelp", "PanelHelp")                                                   \
   X(tags, kPanelEscape, "PanelEscape", "")                                                        \
   X(tags, kItemLevel, "ItemLevel", "LevelCell")                                                          \
   /* level texts */                                                                               \

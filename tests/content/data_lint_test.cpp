@@ -148,8 +148,8 @@ TEST(DataContract, EveryKindOfNameIsCheckedAgainstTheData) {
        {{"text/Node.json", std::nullopt}},
        "text resource \"" + std::string(resources::kNode) + "\""},
       {"a name of the not-yet-authored list authored",
-       {{"templates/Fingers.json", R"({"name": "Fingers", "tag": "Arrow"})"}},
-       "tag \"" + std::string(tags::kArrow) + "\": the data holds it now"},
+       {{"templates/Escape.json", R"({"name": "Escape", "tag": "PanelEscape"})"}},
+       "tag \"" + std::string(tags::kPanelEscape) + "\": the data holds it now"},
   };
   for (const Case& c : cases) {
     const auto problems =
