@@ -15,6 +15,7 @@
 #include "platform/world.h"
 #include "support/screens_game.h"
 #include "support/test_stages.h"
+#include "core/manager_game.h"
 #include "ui/help_panel.h"
 #include "ui/manager_ui.h"
 #include "ui/panel_game.h"
@@ -175,6 +176,31 @@ TEST(HelpPanelTest, TheCloseButtonTakesPressesOnlyOnceThePageIsShown) {
   help.game.run.AdvanceSeconds(1.9);
   EXPECT_FALSE(help.game.world().ExistsTag("PanelHelp"));
   EXPECT_TRUE(help.HudTakesInput());
+}
+
+TEST(HelpPanelTest, TheOptionsOpenTheHelpForHowToPlayAndTheWorksForCredits) {
+  ScreensGame game({eng::PlatformId::Android, 2});
+  game.Start();
+  game.manager().SetGameStage(GameStage::MAINMENU);
+  game.ui().SetStage(ManagerUI::UIStage::MAINMENU);
+  game.run.AdvanceSeconds(1);
+  ASSERT_TRUE(game.Click("PanelMainMenu/Panel/ButtonOption"));
+  ASSERT_TRUE(game.run.StepUntil([&] { return game.UiAt("PanelOption") != nullptr; }, 2));
+  game.run.AdvanceSeconds(1.5);
+  ASSERT_TRUE(game.Click("PanelOption/ButtonPlayHelp"));
+  ASSERT_TRUE(game.Click("PanelOption/ButtonPlayHelp"));
+  game.run.StepFrames(1);
+  ASSERT_EQ(game.world().FindAllWithTag("PanelHelp").size(), 1u) << "opens once";
+  HelpPanel* help = game.world().FindWithTag("PanelHelp")->GetComponent<HelpPanel>();
+  EXPECT_EQ(help->helpNum, 1) << "outside a stage page 2 shows the sound node";
+  game.run.AdvanceSeconds(2.6);
+  game.Screenshot("help_from_options_zh_hant");
+  ASSERT_TRUE(game.Click("PanelHelp/ButtonBack"));
+  game.run.AdvanceSeconds(1.9);
+  EXPECT_FALSE(game.world().ExistsTag("PanelHelp"));
+  ASSERT_TRUE(game.Click("PanelOption/ButtonCerdit"));
+  game.run.StepFrames(1);
+  EXPECT_TRUE(game.world().ExistsTag("PanelWork"));
 }
 
 class HelpLanguages : public ::testing::TestWithParam<int> {};
