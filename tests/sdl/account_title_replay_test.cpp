@@ -1,6 +1,7 @@
 // Accounts through the real title, replayed: the player signs in by tapping the title's own
-// buttons, the next launch signs in by the stored token, and a second account signs in after the
-// title's logout, with the first account's cloud save left as it was.
+// buttons, wins a stage that reaches the account's cloud save, the next launch signs in by the
+// stored token and downloads it, and a second account signs in after the title's logout, with the
+// first account's cloud save left as it was.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <unistd.h>
@@ -14,6 +15,7 @@
 #include "platform/json/json.h"
 #include "platform/storage/file_read.h"
 #include "sdl/support/run_ripplesong.h"
+#include "sdl/support/shipped_answer.h"
 
 namespace {
 
@@ -57,11 +59,13 @@ class TitleAccounts : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(root); }
 
-  Outcome Run(const std::string& account, const std::string& script) {
+  Outcome Run(const std::string& account, const std::string& script, std::vector<std::string> extra = {"--frames", "600"}) {
     std::ofstream(root / "control.json") << R"({"account": ")" + account + R"("})";
     const fs::path file = test::TempPath("rs_title_accounts", ".txt");
     std::ofstream(file) << script;
-    Outcome run = Ripplesong({"--headless", "--verbose", "--input-script", file.string(), "--frames", "600"},
+    std::vector<std::string> args = {"--headless", "--verbose", "--input-script", file.string()};
+    args.insert(args.end(), extra.begin(), extra.end());
+    Outcome run = Ripplesong(args,
                              std::string(standin::kRootVariable) + "=" + test::Quoted(root.string()));
     fs::remove(file);
     return run;
@@ -75,7 +79,7 @@ class TitleAccounts : public ::testing::Test {
 // The sign-in's debug line (the account id itself is shown only at that level).
 bool SignedInAs(const Outcome& run) { return run.output.find("Login成功==") != std::string::npos; }
 
-TEST_F(TitleAccounts, SignInByTapsThenATokenSignInAtLaunchThenASecondAccountLeavesTheFirstSaveAsItWas) {
+TEST_F(TitleAccounts, SignInByTapsWinRestartWithTheTokenThenASecondAccountLeavesTheFirstSaveAsItWas) {
   Outcome first = Run("alice", kSignInByTaps);
   ASSERT_EQ(first.exitCode, 0) << first.output;
   const LoginRecord alice = ReadRecord(root);
@@ -83,15 +87,25 @@ TEST_F(TitleAccounts, SignInByTapsThenATokenSignInAtLaunchThenASecondAccountLeav
   ASSERT_FALSE(alice.secrets.empty());
   EXPECT_TRUE(SignedInAs(first)) << first.output;
 
-  // Alice's cloud save as another device left it.
-  fs::create_directories(CloudSave(alice.openId).parent_path());
-  const std::string aliceSave = R"({"user":{"AllOpenScene":1,"openId":")" + alice.openId + R"("},"level":{}})";
-  std::ofstream(CloudSave(alice.openId)) << aliceSave;
+  // A win in the next launch (straight into the stage, signed in by the stored token) reaches
+  // alice's cloud save.
+  const char* const stage = "Level01Water";
+  const test::Answer answer = test::FindAnswer(stage);
+  ASSERT_GT(answer.startFrame, 0);
+  const long long tap = answer.startFrame + 60;
+  Outcome won = Run("alice", std::to_string(tap) + " tap " + test::Point(answer.canvas) + "\n",
+                    {"--stage", stage, "--frames", std::to_string(tap + 900)});
+  ASSERT_EQ(won.exitCode, 0) << won.output;
+  EXPECT_TRUE(test::LoggedAWin(won.output)) << won.output;
+  const auto aliceSave = eng::ReadWholeFile(CloudSave(alice.openId));
+  ASSERT_TRUE(aliceSave) << won.output;
+  EXPECT_NE(aliceSave->find(stage), std::string::npos) << *aliceSave;
 
-  // The restart signs alice in by her stored token and downloads her save.
+  // The restart signs alice in by her stored token and downloads her progress.
   Outcome second = Run("alice", "");
   ASSERT_EQ(second.exitCode, 0) << second.output;
   EXPECT_TRUE(SignedInAs(second)) << "the launch signs in by token\n" << second.output;
+  EXPECT_NE(second.output.find("-下载成功-"), std::string::npos) << second.output;
   EXPECT_EQ(ReadRecord(root).openId, alice.openId);
 
   // Bob on the same device: the title's logout, then his own sign-in by taps.
@@ -101,9 +115,10 @@ TEST_F(TitleAccounts, SignInByTapsThenATokenSignInAtLaunchThenASecondAccountLeav
   ASSERT_FALSE(bob.openId.empty());
   EXPECT_NE(bob.openId, alice.openId);
   EXPECT_TRUE(SignedInAs(third)) << third.output;
-  EXPECT_EQ(eng::ReadWholeFile(CloudSave(alice.openId)).value_or(""), aliceSave) << "alice's save is untouched";
+  EXPECT_NE(third.output.find("no cloud save"), std::string::npos) << "bob starts from his own (none)\n" << third.output;
+  EXPECT_EQ(eng::ReadWholeFile(CloudSave(alice.openId)), aliceSave) << "alice's save is untouched";
 
-  for (const Outcome* run : {&first, &second, &third})
+  for (const Outcome* run : {&first, &won, &second, &third})
     for (const LoginRecord* record : {&alice, &bob})
       for (const std::string& secret : record->secrets)
         EXPECT_EQ(run->output.find(secret), std::string::npos) << "a token or key in the log";
