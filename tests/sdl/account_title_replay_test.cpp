@@ -1,5 +1,5 @@
 // Accounts through the real title, replayed: the player signs in by tapping the title's own
-// buttons, wins a stage that reaches the account's cloud save, the next launch signs in by the
+// buttons, wins a stage that reaches the account's cloud save and shares it, the next launch signs in by the
 // stored token and downloads it, and a second account signs in after the title's logout, with the
 // first account's cloud save left as it was.
 #include <gtest/gtest.h>
@@ -66,7 +66,9 @@ class TitleAccounts : public ::testing::Test {
     std::vector<std::string> args = {"--headless", "--verbose", "--input-script", file.string()};
     args.insert(args.end(), extra.begin(), extra.end());
     Outcome run = Ripplesong(args,
-                             std::string(standin::kRootVariable) + "=" + test::Quoted(root.string()));
+                             std::string(standin::kRootVariable) + "=" + test::Quoted(root.string()) +
+                                 " XDG_DATA_HOME=" + test::Quoted((root / "data").string()) +
+                                 " XDG_CACHE_HOME=" + test::Quoted((root / "cache").string()));
     fs::remove(file);
     return run;
   }
@@ -79,7 +81,7 @@ class TitleAccounts : public ::testing::Test {
 // The sign-in's debug line (the account id itself is shown only at that level).
 bool SignedInAs(const Outcome& run) { return run.output.find("Login成功==") != std::string::npos; }
 
-TEST_F(TitleAccounts, SignInByTapsWinRestartWithTheTokenThenASecondAccountLeavesTheFirstSaveAsItWas) {
+TEST_F(TitleAccounts, SignInByTapsWinAndShareThenATokenRestartAndASecondAccountLeaveTheFirstSaveAsItWas) {
   Outcome first = Run("alice", kSignInByTaps);
   ASSERT_EQ(first.exitCode, 0) << first.output;
   const LoginRecord alice = ReadRecord(root);
@@ -93,13 +95,24 @@ TEST_F(TitleAccounts, SignInByTapsWinRestartWithTheTokenThenASecondAccountLeaves
   const test::Answer answer = test::FindAnswer(stage);
   ASSERT_GT(answer.startFrame, 0);
   const long long tap = answer.startFrame + 60;
-  Outcome won = Run("alice", std::to_string(tap) + " tap " + test::Point(answer.canvas) + "\n",
-                    {"--stage", stage, "--frames", std::to_string(tap + 900)});
+  // Then the win panel's share button and the Kesto friends target.
+  const std::string script = std::to_string(tap) + " tap " + test::Point(answer.canvas) + "\n" +
+                             std::to_string(tap + 480) + " tap @Canvas/PanelWin/Share/Button\n" +
+                             std::to_string(tap + 540) + " tap @Canvas/PanelWin/Share/Kesto/KestoShare\n";
+  Outcome won = Run("alice", script, {"--stage", stage, "--frames", std::to_string(tap + 600)});
   ASSERT_EQ(won.exitCode, 0) << won.output;
   EXPECT_TRUE(test::LoggedAWin(won.output)) << won.output;
   const auto aliceSave = eng::ReadWholeFile(CloudSave(alice.openId));
   ASSERT_TRUE(aliceSave) << won.output;
   EXPECT_NE(aliceSave->find(stage), std::string::npos) << *aliceSave;
+  std::ifstream outbox(root / "outbox" / "shares.jsonl");
+  std::string line;
+  ASSERT_TRUE(std::getline(outbox, line)) << "the share reached the outbox\n" << won.output;
+  const eng::Json share = eng::Json::parse(line, nullptr, false);
+  ASSERT_TRUE(share.is_object()) << line;
+  EXPECT_EQ(share.value("entry", std::string()), "SendToKesto") << line;
+  const eng::RgbImage picture = test::ReadPng(share.value("imgUrl", std::string()));
+  EXPECT_EQ(picture.width, 1920) << "the shared picture is the won stage's PNG: " << line;
 
   // The restart signs alice in by her stored token and downloads her progress.
   Outcome second = Run("alice", "");
