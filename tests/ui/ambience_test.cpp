@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -60,7 +61,9 @@ TEST(ChapterEmitters, EachChapterDressingCarriesItsEmittersAndPlacesThemAgainstT
     for (const char* type : c.components) EXPECT_NE(drift->GetComponent(type), nullptr) << type;
     EXPECT_NEAR(eng::Camera::Main()->ViewTopRight().x, corner, 1e-3);
     EXPECT_NEAR(drift->position().x, c.x, 1e-3);
-    if (std::string(c.scene) == "Level07Snow") EXPECT_NEAR(drift->position().y, 8 + 6, 1e-3);
+    if (std::string(c.scene) == "Level07Snow") {
+      EXPECT_NEAR(drift->position().y, 8 + 6, 1e-3);
+    }
   }
 }
 
@@ -77,6 +80,7 @@ TEST(ChapterEmitters, TheDriftAndTheForestWindFollowTheirCyclesOnTheGameClock) {
     ui_test::ScreensGame game;
     game.Start();
     game.Enter(scene);
+    game.run.StepFrames(1);  // the dressing's first frame
     eng::GameObject* emitter = Drift(game);
     ASSERT_NE(emitter, nullptr);
     double now = 0;
@@ -209,6 +213,25 @@ TEST(SkeletonSwitch, TheAnimationEventSwitchesTheFigureOff) {
   ASSERT_TRUE(skeleton->playing);
   ASSERT_TRUE(clear->CallMethod("ClearSkeleton"));
   EXPECT_FALSE(skeleton->playing);
+}
+
+TEST(AmbienceLook, AStageAndAStageListWithTheirAmbienceInTwoLanguages) {
+  for (int language : {3, 4}) {
+    SCOPED_TRACE(language);
+    ui_test::ScreensGame game({eng::PlatformId::Android, language});
+    game.Start();
+    game.Enter("Level03Forest");
+    game.run.AdvanceSeconds(6);
+    eng::GameObject* drift = Drift(game);
+    ASSERT_NE(drift, nullptr);
+    EXPECT_GT(drift->GetComponent<eng::ParticleSystem>()->particleCount(), 0);
+    EXPECT_TRUE(std::filesystem::exists(game.Screenshot("ambience_stage_" + std::to_string(language))));
+    game.manager().SetGameStage(GameStage::LEVEL);
+    game.ui().showPanelLevel(true);
+    game.run.AdvanceSeconds(2.2);
+    EXPECT_EQ(game.world().FindByName("WaveBack")->children().size(), 1u);
+    EXPECT_TRUE(std::filesystem::exists(game.Screenshot("ambience_list_" + std::to_string(language))));
+  }
 }
 
 }  // namespace
