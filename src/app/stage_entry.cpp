@@ -48,8 +48,13 @@ std::optional<std::string> EnterStage(const std::string& name) {
     return name;
   }
   game::NodeT* loader = game::LevelLoader();
-  if (!loader || !loader->LoadOfficialSceneJson(name)) {
-    eng::LogError("ripplesong: the challenge level " + name + " could not be read");
+  if (!loader) {
+    eng::LogError("ripplesong: the challenge level " + name + " needs the level loader");
+    return std::nullopt;
+  }
+  if (!loader->LoadOfficialSceneJson(name)) {
+    // The level reader has already said why, in one line.
+    eng::LogDebug("ripplesong: the challenge level " + name + " could not be read");
     return std::nullopt;
   }
   manager->SetLevelSceneName(name);

@@ -93,13 +93,13 @@ void CreatorCanMove::WhenMouseDown() {
     board->canGetCenter = false;
     board->SetHaveCenter();
     if (isTrail) RemoveMember(board->trailNode, &object());
-    eng::LogInfo("中心" + object().name());
+    eng::LogDebug("中心" + object().name());
   }
   if (board->groupMode && board->canGetTrail && !isTrail && board->groupCenter.get() != &object()) {
     board->trailNode.emplace_back(&object());
     isTrail = true;
     for (const eng::ObjectRef& member : board->trailNode)
-      if (member) eng::LogInfo(member->name());
+      if (member) eng::LogDebug(member->name());
   }
   if (board->groupMode && !board->trailNode.empty()) board->CleanTrailNode();
 }

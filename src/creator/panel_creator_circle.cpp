@@ -41,7 +41,7 @@ void PanelCreator::AddTrailNode() {
 void PanelCreator::StartClean() {
   if (canClear) return;
   canClear = true;
-  eng::LogInfo("清除开始");
+  eng::LogDebug("清除开始");
 }
 
 void PanelCreator::CleanTrailNode() {
@@ -50,7 +50,7 @@ void PanelCreator::CleanTrailNode() {
   std::erase_if(trailNode, [node](const eng::ObjectRef& member) { return member.get() == node; });
   if (auto* drag = node ? node->GetComponent<CreatorCanMove>() : nullptr) drag->SetNodeIsTrail(false);
   canClear = false;
-  eng::LogInfo("清除");
+  eng::LogDebug("清除");
 }
 
 void PanelCreator::ResetGroup() {

@@ -99,7 +99,7 @@ void PanelCreator::CheckThisNodeInfo() {
 
 void PanelCreator::ChangeToNormal() {
   if (isPlaying) return;
-  eng::LogInfo("Clicking");
+  eng::LogDebug("Clicking");
   ChangeVariant(0);
 }
 void PanelCreator::ChangeToNo1() { ChangeVariant(1); }

@@ -47,7 +47,7 @@ std::string PanelCreator::LevelText(const SceneSeting& registry, bool exported) 
     answer.creator->hasLumo = true;
   }
   const std::string text = WriteLevelText(lights, answer);
-  eng::LogInfo(text);
+  eng::LogDebug(text);
   return text;
 }
 

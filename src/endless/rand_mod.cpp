@@ -24,7 +24,7 @@ void RandMod::AnnounceStage() {
   const ManagerGame* manager = ManagerGame::Instance();
   const int count = manager ? manager->nodeCount : 0;
   const int level = manager ? manager->randLevel : 0;
-  eng::LogInfo("每关开始" + std::to_string(count) + "级数" + std::to_string(level) + "特别" +
+  eng::LogDebug("每关开始" + std::to_string(count) + "级数" + std::to_string(level) + "特别" +
                (istheSpc ? "True" : "False"));
 }
 

@@ -9,7 +9,7 @@ namespace Tavi {
 
 void TaviUtil::Log(std::string_view message) {
   try {
-    eng::LogInfo(std::string(EngineTag) + ":" + std::string(message));
+    eng::LogDebug(std::string(EngineTag) + ":" + std::string(message));
   } catch (const std::exception& e) {
     eng::LogError(e.what());
   }

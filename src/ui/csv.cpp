@@ -52,7 +52,7 @@ void CSV::LoadFile(const std::string& path, const std::string& fileName) {
     eng::LogWarning("file don't finded!");
     return;
   }
-  eng::LogInfo("file finded!");
+  eng::LogDebug("file finded!");
   m_ArrayData = SplitEveryComma(*text);
 }
 

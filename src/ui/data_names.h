@@ -32,8 +32,8 @@
   X(states, kReturnOut, "ReturnOut", "PanelWin")                                                  \
   X(states, kNextOut, "NextOut", "PanelWin")                                                      \
   X(states, kRetryOut, "RetryOut", "PanelWin")                                                    \
-  X(states, kShareKestoxuan, "ShareKestoxuan", "")                                                \
-  X(states, kShareYxxuan, "ShareYxxuan", "")                                                      \
+  X(states, kShareKestoxuan, "ShareKestoxuan", "ShareTargets")                                    \
+  X(states, kShareYxxuan, "ShareYxxuan", "ShareTargets")                                          \
   /* the nodes' opening at a win */                                                               \
   X(states, kPerfectOpen, "PerfectOpen", "NodeOpen")                                              \
   X(states, kGreatOpen, "GreatOpen", "NodeOpen")                                                  \

@@ -63,7 +63,7 @@ void LevelScene::OnFirstFrame() {
 void LevelScene::addData(const std::string& next) {
   const auto& names = NamesOf(&ManagerGame::scenes);
   const bool grows = MayGrow(progress::kAllOpenScene, names);
-  eng::LogInfo(std::to_string(tempCount) + "vvvvvv" + std::to_string(cellData.size()));
+  eng::LogDebug(std::to_string(tempCount) + "vvvvvv" + std::to_string(cellData.size()));
   if (!grows) return;
   eng::Prefs().SetInt(progress::kAllOpenScene, tempCount + 1);
   cellData.push_back({next, next});
@@ -90,7 +90,7 @@ void HiddenLevelScene::addData(const std::string& next) {
   const auto& hidden = NamesOf(&ManagerGame::allHiddenScenes);
   if (!MayGrow(progress::kAllHideOpenScene, hidden)) return;
   const auto allowed = static_cast<int>(progress::CounterWithin(eng::Prefs(), progress::kAllowOpenHide, hidden));
-  eng::LogInfo(std::to_string(tempCount) + "hideAddLog" + std::to_string(allowed));
+  eng::LogDebug(std::to_string(tempCount) + "hideAddLog" + std::to_string(allowed));
   eng::Prefs().SetInt(progress::kAllHideOpenScene, tempCount + 1);
   if (tempCount + 1 > allowed || static_cast<long long>(cellData.size()) >= allowed) return;
   cellData.push_back({next, next});

@@ -27,7 +27,7 @@ void LoadCSVDara_debug::FollowLanguage() {
 
 void LoadCSVDara_debug::LoadCSVData_debug() {
   const auto begun = std::chrono::steady_clock::now();
-  eng::LogInfo("开始读取数据");
+  eng::LogDebug("开始读取数据");
   auto* loader = object().GetComponent<LoadCSVData>();
   if (!loader) loader = object().AddComponent<LoadCSVData>();
   std::shared_ptr<const CaptionDictionary> dictionary;
@@ -35,7 +35,7 @@ void LoadCSVDara_debug::LoadCSVData_debug() {
     dictionary = std::move(table);
   });
   const auto spent = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - begun);
-  eng::LogInfo("读取技能表花费:" + std::to_string(spent.count()) + "ms");
+  eng::LogDebug("读取技能表花费:" + std::to_string(spent.count()) + "ms");
   auto* label = object().GetComponent<eng::UiText>();
   if (!label || !dictionary) return;
   label->text = LoadCSVData::DebugOutputGrid(authored_, *dictionary).value_or(authored_);

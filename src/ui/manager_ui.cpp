@@ -8,6 +8,7 @@
 #include "creator/panel_creator.h"
 #include "platform/anim/animator.h"
 #include "platform/anim/tweens.h"
+#include "sdk_bridge/tavi_codes.h"
 #include "sdk_bridge/tavi_event.h"
 #include "platform/component_type.h"
 #include "platform/object.h"
@@ -46,7 +47,9 @@ void ManagerUI::OnCreate() {
   instance_ = this;
   eng::Handle<ManagerUI> self(this);
   Tavi::TaviEvent::Instance().LoginEvent.Add(this, [self](const Tavi::LoginRet& result) {
-    if (ManagerUI* ui = self.get(); ui && result.flag != 0) ui->signInFailed_ = true;
+    // No stored login is no failure: the kit works and the player signs in on the title.
+    const bool failed = result.flag != Tavi::eFlag::eFlag_Succ && result.flag != Tavi::eFlag::eFlag_Local_Invalid;
+    if (ManagerUI* ui = self.get(); ui && failed) ui->signInFailed_ = true;
   });
 }
 

@@ -34,8 +34,8 @@ void PanelPlayFlash::Step() {
   const bool cannotPlay = state == eng::VideoState::Failed;
   const bool tooLong = waited_ > timeOut;
   if (!playedOut && !cannotPlay && !tooLong) return;
-  if (cannotPlay && !isplayed) eng::LogInfo("opening: the clip cannot be played; the title opens");
-  if (tooLong && !playedOut && !cannotPlay) eng::LogInfo("opening: the clip has not ended in time; the title opens");
+  if (cannotPlay && !isplayed) eng::LogDebug("opening: the clip cannot be played; the title opens");
+  if (tooLong && !playedOut && !cannotPlay) eng::LogDebug("opening: the clip has not ended in time; the title opens");
   ended_ = true;
   if (eng::UiImage* image = mask.get()) eng::tween::Fade(static_cast<eng::ColorTarget&>(*image), 1, kMaskFade);
   StartRoutine(WaitMask());

@@ -57,7 +57,7 @@ void QuitCheck::Step() {
   escapeTimes += 1;
   StartRoutine(resetTimes());
   if (escapeTimes >= 2) {
-    eng::LogInfo("Quit!");
+    eng::LogDebug("Quit!");
     eng::Quit();
   }
 }

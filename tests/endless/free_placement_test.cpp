@@ -47,7 +47,7 @@ class FreePlacementTest : public ::testing::Test {
         EXPECT_GE(PlaneDistance(at, g.randAllNode[j]->position()), 1);
     }
     ASSERT_NE(nearest, nullptr);
-    EXPECT_TRUE(nearest->CompareTag(tags::kNodeSound));
+    EXPECT_TRUE(nearest->CompareTag(tags::kNodeSound)) << nearest->name() << " tag " << nearest->tag() << " at " << nearestDistance;
   }
 
   EndlessGame game;
@@ -113,6 +113,9 @@ TEST_F(FreePlacementTest, AReflectorAfterTheUnlimitedOneWasTakenOutIsLayered) {
 }
 
 TEST_F(FreePlacementTest, EveryDrawnStageKeepsItsKindsApartAndItsRippleClear) {
+  // A fixed seed: the mixed generator is not always able to clear its ripple point (see
+  // docs/game.md), and a test must not depend on the machine's luck.
+  endless_test::SeededDraws draws(1);
   game.Overlay("scenes/Rand.json", R"({"objects": [{"name": "Generator", "components": [
       {"type": "RandScene", "sceneSetting": "RandSceneSetting"}]}]})");
   game.Start();

@@ -64,6 +64,48 @@ TEST_P(ScreensLookTest, EveryScreenOfAStage) {
   game.Screenshot(name + "win_one_star");
 }
 
+// A signed-in player's win: the share button, the platform's targets and the code picture a shared
+// picture carries, in the player's language.
+TEST_P(ScreensLookTest, TheWinPanelsShareTargetsForASignedInPlayer) {
+  struct Targets {
+    Orin::ChannelType channel;
+    const char* group;
+    const char* codePath;
+    const char* firstTarget;
+    const char* caption[4];
+  };
+  const Targets rows[] = {
+      {Orin::ChannelType::Kesto, "Kesto", "PanelWin/KestoQRImg", "KestoShare",
+       {"Kesto好友", "Kesto好友", "Kesto friends", "Kestoの友だち"}},
+      {Orin::ChannelType::Tallo, "Tallo", "PanelWin/YxQRImg", "YxShare",
+       {"塔洛好友", "塔洛好友", "Tallo friends", "Talloの友だち"}}};
+  const Language language = GetParam();
+  for (const Targets& row : rows) {
+    SCOPED_TRACE(row.group);
+    ScreensGame game({eng::PlatformId::Android, language.code});
+    game.Start();
+    game.Enter("Level01Water");
+    ASSERT_TRUE(game.RunUntilStage(GameStage::START, 30));
+    game.manager().isOnline = true;
+    game.manager().loginChannel = row.channel;
+    ASSERT_TRUE(game.TapAndJudge(SceneSeting::Instance()->preferPoint));
+    game.run.AdvanceSeconds(4);
+    ASSERT_TRUE(game.Click("PanelWin/Share/Button"));
+    game.run.AdvanceSeconds(0.5);
+    const std::string group = std::string("PanelWin/Share/") + row.group;
+    ASSERT_NE(game.UiAt(group), nullptr);
+    EXPECT_TRUE(game.UiAt(group)->activeInHierarchy()) << "the signed-in platform's targets show";
+    const char* other = row.channel == Orin::ChannelType::Kesto ? "PanelWin/Share/Tallo" : "PanelWin/Share/Kesto";
+    EXPECT_FALSE(game.UiAt(other)->activeInHierarchy());
+    const auto* label = game.UiAt(group + "/" + row.firstTarget + "/Label")->GetComponent<eng::UiText>();
+    EXPECT_EQ(label->text, row.caption[language.code - 1]);
+    // As a target shows it while the picture is taken.
+    game.UiAt(row.codePath)->SetActive(true);
+    game.run.StepFrames(1);
+    game.Screenshot(std::string("look_") + language.tag + "_win_share_" + row.group);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, ScreensLookTest, ::testing::ValuesIn(kLanguages),
                          [](const auto& named) { return std::string(named.param.tag); });
 

@@ -32,8 +32,6 @@ constexpr PendingName kNotYetAuthored[] = {
     {DataKind::Tag, tags::kPerfectWinText, "the screens: level texts"},
     {DataKind::Tag, tags::kPanelEscape, "the screens: quit-confirmation panel"},
     {DataKind::ObjectName, objects::kBGCanvas, "the screens: title panel"},
-    {DataKind::AnimatorState, states::kShareKestoxuan, "the win panel's share targets"},
-    {DataKind::AnimatorState, states::kShareYxxuan, "the win panel's share targets"},
     {DataKind::Tag, tags::kNodeAnimatorWave, "stage scenes: demonstration rings placed by the designer"},
     {DataKind::Tag, tags::kMoreItem, "the creator menu: its list cells, from the main menu's screens"},
 };

@@ -1,5 +1,6 @@
 #pragma once
 #include <deque>
+#include <random>
 #include <utility>
 #include <vector>
 
@@ -29,6 +30,17 @@ class ScriptedDraws : public DrawSource {
 
  private:
   std::deque<int> answers_;
+  ScopedDrawSource guard_;
+};
+
+// Uniform draws from a fixed seed: a run of many stages that is the same on every machine.
+class SeededDraws : public DrawSource {
+ public:
+  explicit SeededDraws(unsigned seed) : engine_(seed), guard_(*this) {}
+  int Draw(int a, int b) override { return std::uniform_int_distribution<int>(a, b - 1)(engine_); }
+
+ private:
+  std::mt19937 engine_;
   ScopedDrawSource guard_;
 };
 

@@ -21,7 +21,7 @@ TEST(AdapterSmoke, TheGameLoadsTheLibraryBesideItAndLogsIn) {
   std::vector<std::string> problems;
   eng::SetLogEcho(false);
   eng::AddLogListener([&problems](eng::LogLevel level, std::string_view line) {
-    if (level != eng::LogLevel::Info) problems.emplace_back(line);
+    if (level > eng::LogLevel::Info) problems.emplace_back(line);
   });
 
   Tavi::ITavi& sdk = Tavi::VuPlatform::Instance();

@@ -26,7 +26,7 @@ TEST(ServiceSmoke, TheGameLoadsBothLibrariesBesideItAndSignsIn) {
   std::vector<std::string> problems;
   eng::SetLogEcho(false);
   eng::AddLogListener([&problems](eng::LogLevel level, std::string_view line) {
-    if (level != eng::LogLevel::Info) problems.emplace_back(line);
+    if (level > eng::LogLevel::Info) problems.emplace_back(line);
   });
 
   Orin::OrinClient& client = Orin::OrinClient::Instance();

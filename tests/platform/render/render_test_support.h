@@ -17,7 +17,7 @@ class LogCapture {
  public:
   LogCapture() {
     id_ = AddLogListener([this](LogLevel level, std::string_view text) {
-      if (level != LogLevel::Info) lines.emplace_back(text);
+      if (level > LogLevel::Info) lines.emplace_back(text);
     });
     SetLogEcho(false);
   }

@@ -18,7 +18,7 @@ LogCapture::~LogCapture() {
 std::vector<std::string> LogCapture::Problems() const {
   std::vector<std::string> out;
   for (const Line& line : all_)
-    if (line.level != eng::LogLevel::Info) out.push_back(line.text);
+    if (line.level > eng::LogLevel::Info) out.push_back(line.text);
   return out;
 }
 
