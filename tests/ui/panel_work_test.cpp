@@ -10,10 +10,31 @@
 #include "support/screens_game.h"
 #include "ui/manager_ui.h"
 #include "ui/panel_game_stop.h"
+#include "platform/services.h"
 #include "ui/panel_work.h"
+#include "ui/work_text_setting.h"
 
 namespace game {
 namespace {
+
+// At its first frame the label takes the text of the stored language; no language leaves it.
+TEST(WorkTextSettingTest, TheLabelFollowsTheStoredLanguageAtItsFirstFrame) {
+  const struct {
+    int language;
+    const char* text;
+  } cases[] = {{1, "asd \n aaa"}, {2, ""}, {3, ""}, {4, ""}, {0, "kept"}, {5, "kept"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.language);
+    ui_test::ScreensGame game;
+    game.Start();
+    eng::Prefs().SetInt("Languages", c.language);
+    eng::GameObject* label = game.world().CreateObject("WorkLabel");
+    label->AddComponent<eng::UiText>()->text = "kept";
+    label->AddComponent<WorkTextSetting>();
+    game.run.StepFrames(2);
+    EXPECT_EQ(label->GetComponent<eng::UiText>()->text, c.text);
+  }
+}
 
 TEST(PanelWorkTest, FromTheListsPauseTheCreditsRollLoopAndTheListComesBack) {
   ui_test::ScreensGame game({eng::PlatformId::Android, 4});
