@@ -19,6 +19,7 @@
 #include "platform/ui/ui_text_area.h"
 #include "platform/world.h"
 #include "ui/manager_ui.h"
+#include "ui/panel_option.h"
 
 namespace game {
 
@@ -75,6 +76,8 @@ void PanelMore::ClickOption() {
   if (MusicManager* music = MusicManager::Instance()) music->PlaySelectMuc();
   if (panelOption) return;
   SetTakesInput(world().FindWithTag(tags::kPanelMore), false);
+  // Our button data cannot start an animator state: the menu's out-state starts here.
+  if (auto* animator = object().GetComponent<eng::Animator>()) animator->Play(states::kOptionsOut, 0, 0);
   StartRoutine(WaitOptionsOut());
 }
 
@@ -83,6 +86,8 @@ eng::Routine PanelMore::WaitOptionsOut() {
     co_await eng::NextFrame();
   } while (!PlayedThrough(object(), states::kOptionsOut));
   if (!PanelOption.empty()) panelOption = world().Instantiate(PanelOption.name, world().FindByName(objects::kCanvas));
+  if (auto* options = panelOption ? panelOption->GetComponent<game::PanelOption>() : nullptr)
+    options->SetWhoCalling(kCallerCreatorMenu);
   world().Destroy(&object());
 }
 

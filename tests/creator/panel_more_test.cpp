@@ -16,6 +16,7 @@
 #include "platform/world.h"
 #include "support/creator_game.h"
 #include "ui/manager_ui.h"
+#include "ui/panel_option.h"
 
 namespace game {
 namespace {
@@ -75,14 +76,16 @@ TEST_F(CreatorMenu, AnEmptyPasteDoesNothingAValidOnePlaysInItsSceneAndABadOneLea
   EXPECT_EQ(game.world().currentSceneName(), scenes::kEditorToScenes);
 }
 
-TEST_F(CreatorMenu, TheOptionsButtonLocksTheMenuAndWaitsForItsAnimation) {
-  menu().ClickOption();
-  menu().object().GetComponent<eng::Animator>()->Play(states::kOptionsOut, 0);
-  EXPECT_FALSE(Group(&menu().object()).interactable);
-  EXPECT_FALSE(Group(&menu().object()).blocksRaycasts);
+TEST_F(CreatorMenu, TheOptionsButtonLocksTheMenuAndHandsOverToTheOptionsThatComeBackHere) {
   eng::ObjectRef root = &menu().object();
+  ASSERT_TRUE(game.run.ClickUi("Canvas/PanelCreatorMenu/ButtonOption"));
+  EXPECT_FALSE(Group(root.get()).interactable);
+  EXPECT_FALSE(Group(root.get()).blocksRaycasts);
   game.run.AdvanceSeconds(0.7);
   EXPECT_FALSE(root) << "the options take the menu's place";
+  eng::GameObject* options = game.world().FindWithTag("PanelOption");
+  ASSERT_NE(options, nullptr);
+  EXPECT_EQ(options->GetComponent<PanelOption>()->whocalling, kCallerCreatorMenu) << "its back leads to the creator menu";
 }
 
 TEST_F(CreatorMenu, TheNicknameDialogChecksTheNameAndAnAcceptedOneFreesTheList) {
