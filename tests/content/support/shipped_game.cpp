@@ -5,7 +5,6 @@
 #include <fstream>
 #include <iostream>
 #include <sstream>
-#include <stdexcept>
 
 #include <gtest/gtest.h>
 
@@ -18,6 +17,7 @@
 #include "platform/log.h"
 #include "platform/services.h"
 #include "platform/sound/sound_system.h"
+#include "platform/support/required.h"
 
 namespace game {
 
@@ -129,12 +129,7 @@ bool ShippedGame::RunUntilStage(GameStage stage, double maxSeconds) {
 }
 
 ManagerGame& ShippedGame::manager() {
-  ManagerGame* manager = ManagerGame::Instance();
-  // An accessor cannot return after a fatal failure: the assertion is recorded in a void
-  // helper, and the exception ends the test instead of a null dereference.
-  [manager] { ASSERT_NE(manager, nullptr) << "no game manager: the start scene is not up"; }();
-  if (!manager) throw std::logic_error("no game manager");
-  return *manager;
+  return test::Required(ManagerGame::Instance(), "no game manager: the start scene is not up");
 }
 
 }  // namespace content_test

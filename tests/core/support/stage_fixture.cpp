@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <stdexcept>
 
 #include <gtest/gtest.h>
 
@@ -13,6 +12,7 @@
 #include "platform/json/json.h"
 #include "platform/services.h"
 #include "platform/sound/sound_system.h"
+#include "platform/support/required.h"
 #include "platform/world.h"
 
 namespace game {
@@ -145,12 +145,7 @@ bool GameHarness::RunUntilStage(GameStage stage, double maxSeconds) {
 }
 
 ManagerGame& GameHarness::manager() {
-  ManagerGame* manager = ManagerGame::Instance();
-  // An accessor cannot return after a fatal failure: the assertion is recorded in a void
-  // helper, and the exception ends the test instead of a null dereference.
-  [manager] { ASSERT_NE(manager, nullptr) << "no game manager: the start scene is not up"; }();
-  if (!manager) throw std::logic_error("no game manager");
-  return *manager;
+  return test::Required(ManagerGame::Instance(), "no game manager: the start scene is not up");
 }
 
 std::vector<std::string> GameHarness::TakeErrors() { return std::exchange(errors_, {}); }

@@ -1,7 +1,5 @@
 #include "support/creator_game.h"
 
-#include <stdexcept>
-
 #include <gtest/gtest.h>
 
 #include "core/data_names.h"
@@ -17,6 +15,7 @@
 #include "platform/services.h"
 #include "platform/sound/sound_system.h"
 #include "platform/storage/resources.h"
+#include "platform/support/required.h"
 #include "platform/ui/ui_text.h"
 #include "platform/world.h"
 #include "ui/manager_ui.h"
@@ -75,24 +74,15 @@ void CreatorGame::OpenCreator() {
 }
 
 PanelCreator& CreatorGame::board() {
-  PanelCreator* board = PanelCreator::Instance();
-  [board] { ASSERT_NE(board, nullptr) << "the creator is not open"; }();
-  if (!board) throw std::logic_error("no board");
-  return *board;
+  return test::Required(PanelCreator::Instance(), "the creator is not open");
 }
 
 ManagerGame& CreatorGame::manager() {
-  ManagerGame* manager = ManagerGame::Instance();
-  [manager] { ASSERT_NE(manager, nullptr) << "no game manager"; }();
-  if (!manager) throw std::logic_error("no game manager");
-  return *manager;
+  return test::Required(ManagerGame::Instance(), "no game manager");
 }
 
 ManagerUI& CreatorGame::ui() {
-  ManagerUI* ui = ManagerUI::Instance();
-  [ui] { ASSERT_NE(ui, nullptr) << "no UI manager"; }();
-  if (!ui) throw std::logic_error("no UI manager");
-  return *ui;
+  return test::Required(ManagerUI::Instance(), "no UI manager");
 }
 
 SceneSeting* CreatorGame::registry() { return BoardRegistry(world()); }

@@ -1,7 +1,5 @@
 #include "support/screens_game.h"
 
-#include <stdexcept>
-
 #include <gtest/gtest.h>
 
 #include "core/data_names.h"
@@ -17,6 +15,7 @@
 #include "platform/services.h"
 #include "platform/storage/file_read.h"
 #include "platform/storage/resources.h"
+#include "platform/support/required.h"
 #include "platform/world.h"
 #include "ui/manager_ui.h"
 #include "ui/panel_game.h"
@@ -168,17 +167,11 @@ fs::path ScreensGame::Screenshot(const std::string& name) {
 }
 
 ManagerGame& ScreensGame::manager() {
-  ManagerGame* manager = ManagerGame::Instance();
-  [manager] { ASSERT_NE(manager, nullptr) << "no game manager: the start scene is not up"; }();
-  if (!manager) throw std::logic_error("no game manager");
-  return *manager;
+  return test::Required(ManagerGame::Instance(), "no game manager: the start scene is not up");
 }
 
 ManagerUI& ScreensGame::ui() {
-  ManagerUI* ui = ManagerUI::Instance();
-  [ui] { ASSERT_NE(ui, nullptr) << "no UI manager: the start scene is not up"; }();
-  if (!ui) throw std::logic_error("no UI manager");
-  return *ui;
+  return test::Required(ManagerUI::Instance(), "no UI manager: the start scene is not up");
 }
 
 PanelGame* ScreensGame::hud() { return PanelGame::Instance(); }
