@@ -2,6 +2,7 @@
 
 #include "platform/anim/tweens.h"
 #include "platform/component_type.h"
+#include "platform/object.h"
 
 namespace game {
 
