@@ -41,9 +41,11 @@ void HeadlessRuntime::RenderAudio() {
   for (auto& onset : mixer_.TakeOnsets()) onsets_.push_back(std::move(onset));
 }
 
+void HeadlessRuntime::RunWorldFrame() { world_->RunFrame(options_.dt); }
+
 void HeadlessRuntime::StepFrames(int count) {
   for (int i = 0; i < count; ++i) {
-    world_->RunFrame(options_.dt);
+    RunWorldFrame();
     RenderAudio();
   }
 }

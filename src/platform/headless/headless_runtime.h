@@ -37,6 +37,10 @@ class HeadlessRuntime {
   double dt() const { return options_.dt; }
 
   void StepFrames(int count = 1);
+  // A frame's two halves, which StepFrames runs in turn; apart only to time them apart: the
+  // world's frame, then the offline mix up to its time (the audio thread's work in the window).
+  void RunWorldFrame();
+  void RenderAudio();
   // Frames until game time has advanced by at least `seconds`.
   void AdvanceSeconds(double seconds);
   // Steps until the predicate holds, at most `maxSeconds` of game time; false on time-out.
@@ -63,8 +67,6 @@ class HeadlessRuntime {
   const RenderedAudio& audio() const { return audio_; }
 
  private:
-  void RenderAudio();
-
   Options options_;
   ScriptedInput input_;
   SoftwareRenderer renderer_;
