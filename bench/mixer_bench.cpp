@@ -10,6 +10,8 @@ namespace {
 
 // The audio callback's work for one 256-frame buffer (5.3 ms of sound) during play: both music
 // layers of the stage and the menu's (faded out, so skipped), and `notes` tines kept ringing.
+// The stage frame benchmark shows the same work for each 60 Hz frame of a stage (800 samples,
+// the ripples' notes included) as `mix_us`.
 void BM_MixerBufferDuringPlay(benchmark::State& state) {
   eng::ClipBank bank;
   game::QueueGameSounds(bank);
