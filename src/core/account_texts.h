@@ -33,5 +33,8 @@ inline constexpr std::string_view kKestoGameCentreSetting = "kestoGameCentre";
 // account "localOpenId" names that its cloud save has not confirmed.
 inline constexpr std::string_view kLocalChannel = "localChannel";
 inline constexpr std::string_view kLocalUnsent = "localUnsent";
+// The device's progress of an account its cloud save had not confirmed when guest play began,
+// kept under this prefix and the account's id until that account reconciles again.
+inline constexpr std::string_view kSetAsidePrefix = "setAside:";
 
 }  // namespace game::account

@@ -226,9 +226,10 @@ class ManagerGame : public eng::Component {
   void SetIsOnline(bool online) { isOnline = online; }
   void SetIsVisitor(bool visitor) { isvisitor = visitor; }
   void SetIsFirstOpenGame(bool first) { isFirstOpenGame = first; }
-  // Writes "localOpenId" only (guest play passes ""): the device's progress is no longer an
-  // account's unsent work.
-  void SetOpenId(const std::string& id);
+  // Writes "localOpenId" (guest play passes ""): the device's progress is no longer an account's
+  // unsent work. Progress of the account it named that its cloud never confirmed is set aside
+  // for that account's next reconciliation first; false (logged, nothing changed) when it cannot be.
+  bool SetOpenId(const std::string& id);
 
   // --- account: the SDK's and the service's results
   void OnTaviLoginResult(const Tavi::LoginRet& ret);
@@ -252,8 +253,9 @@ class ManagerGame : public eng::Component {
   // nothing. When the two differ and the device's progress is not known to be safe elsewhere,
   // the player chooses.
   void CheckDataStart(const std::string& cloudText);
-  // Applies a progress text: the store, then the upload (or the guest copy).
-  void LoadUserInfo(const std::string& text);
+  // Applies a progress text: the store, then the upload (or the guest copy). False when it was
+  // not applied.
+  bool LoadUserInfo(const std::string& text);
   // The chooser's two answers: take the cloud save (the device's progress is cleared first), or
   // keep the device's and upload it. Nothing when no choice is waiting for this account.
   void UploadOnlineData();
@@ -286,6 +288,7 @@ class ManagerGame : public eng::Component {
   struct SaveChoice {
     std::string openId;
     std::optional<std::string> cloudText;  // none: the account has no cloud save
+    std::optional<std::string> setAside;   // the device's side, when it is the account's set-aside copy
   };
   std::string reconciledOpenId_;
   std::optional<CloudRequest> download_, upload_;
@@ -297,8 +300,13 @@ class ManagerGame : public eng::Component {
   void FailLogin(bool cancelled);
   void ReconcileWithoutCloudSave();
   void SettleReconciliation();
-  void ApplyCloudText(const std::string& text);
-  void AskSaveChoice(std::optional<std::string> cloudText);
+  bool ApplyCloudText(const std::string& text);
+  void AskSaveChoice(std::optional<std::string> cloudText, std::optional<std::string> setAside = std::nullopt);
+  // The progress set aside at a guest start (manager_game_account_aside.cpp).
+  bool SetAsideUnconfirmedProgress(const std::string& nextHolder);
+  std::optional<std::string> SetAsideOfSignedIn() const;
+  void ReconcileSetAside(const std::string& setAside, const std::optional<std::string>& cloudText);
+  void SettleSetAside(const std::string& outcome);
   bool HasDeviceProgress() const;
   bool DeviceProgressUnsent() const;
   void ChooseLanguage();
