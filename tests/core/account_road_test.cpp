@@ -8,13 +8,15 @@
 
 #include "core/account_texts.h"
 #include "core/manager_game.h"
+#include "platform/component_type.h"
 #include "platform/json/json.h"
+#include "platform/object.h"
+#include "platform/world.h"
 #include "platform/services.h"
 #include "sdk_bridge/tavi_codes.h"
 #include "support/account_game.h"
 #include "support/level_list.h"
 #include "ui/manager_ui.h"
-#include "ui/panel_menu.h"
 
 namespace game {
 
@@ -124,10 +126,13 @@ TEST(AccountRoad, TimeOutNoNetworkAndNeedSignInLeaveBothSavesIntact) {
   }
 }
 
-// Guest play as the title's guest button starts it.
+// Guest play as the title's guest button starts it: by the title's registered names.
 void StartGuestPlay(AccountGame& game) {
-  PanelMenu* title = game.world().CreateObject("GuestTitle")->AddComponent<PanelMenu>();
-  title->OfflineYes();
+  eng::Component* title = game.world().CreateObject("GuestTitle")->AddComponent("PanelMenu");
+  ASSERT_NE(title, nullptr);
+  const auto* guestButton = eng::ComponentRegistry::Global().Find("PanelMenu")->FindMethod("OfflineYes");
+  ASSERT_NE(guestButton, nullptr);
+  (*guestButton)(*title);
   game.Settle();
   ASSERT_TRUE(game.manager().isvisitor);
 }
