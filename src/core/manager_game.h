@@ -285,10 +285,16 @@ class ManagerGame : public eng::Component {
     std::int64_t asyncId = 0;
     std::string openId;
   };
+  // Progress set aside at a guest start: under its account's id, or under none when it was made
+  // before any sign-in (then the first account to sign in is offered it).
+  struct SetAsideCopy {
+    std::string key;
+    std::string text;
+  };
   struct SaveChoice {
     std::string openId;
     std::optional<std::string> cloudText;  // none: the account has no cloud save
-    std::optional<std::string> setAside;   // the device's side, when it is the account's set-aside copy
+    std::optional<SetAsideCopy> setAside;  // the device's side, when it is a set-aside copy
   };
   std::string reconciledOpenId_;
   std::optional<CloudRequest> download_, upload_;
@@ -301,12 +307,12 @@ class ManagerGame : public eng::Component {
   void ReconcileWithoutCloudSave();
   void SettleReconciliation();
   bool ApplyCloudText(const std::string& text);
-  void AskSaveChoice(std::optional<std::string> cloudText, std::optional<std::string> setAside = std::nullopt);
+  void AskSaveChoice(std::optional<std::string> cloudText, std::optional<SetAsideCopy> setAside = std::nullopt);
   // The progress set aside at a guest start (manager_game_account_aside.cpp).
   bool SetAsideUnconfirmedProgress(const std::string& nextHolder);
-  std::optional<std::string> SetAsideOfSignedIn() const;
-  void ReconcileSetAside(const std::string& setAside, const std::optional<std::string>& cloudText);
-  void SettleSetAside(const std::string& outcome);
+  std::optional<SetAsideCopy> SetAsideOfSignedIn() const;
+  void ReconcileSetAside(const SetAsideCopy& copy, const std::optional<std::string>& cloudText);
+  void SettleSetAside(const SetAsideCopy& copy, const std::string& outcome);
   bool HasDeviceProgress() const;
   bool DeviceProgressUnsent() const;
   void ChooseLanguage();

@@ -1,5 +1,6 @@
-// An account's progress that its cloud save never confirmed, set aside when guest play takes the
-// device over, and reconciled at that account's next sign-in as if the device still held it.
+// Progress no cloud save has confirmed (an account's unsent work, or play before any sign-in), set
+// aside when guest play takes the device over, and reconciled at that account's next sign-in (the
+// first sign-in for play before any) as if the device still held it.
 //
 // The copy is keyed by the account's id through the store's parameterised calls only; it is
 // written once, never mixed with guest wins, and removed only after its outcome is applied.
@@ -30,11 +31,14 @@ bool ManagerGame::SetOpenId(const std::string& id) {
 
 bool ManagerGame::SetAsideUnconfirmedProgress(const std::string& nextHolder) {
   eng::Preferences& prefs = eng::Prefs();
+  // No account named: progress made before any sign-in, which no cloud has ever confirmed.
+  const bool named = prefs.HasKey(progress::kLocalOpenId);
   const std::string holder = prefs.GetString(progress::kLocalOpenId);
-  if (holder.empty() || holder == nextHolder || !DeviceProgressUnsent() || !HasDeviceProgress()) return true;
+  if (named && (holder.empty() || holder == nextHolder || !DeviceProgressUnsent())) return true;
+  if (!HasDeviceProgress()) return true;
   const std::string key = SetAsideKey(holder);
   if (prefs.HasKey(key)) {
-    eng::LogError("the device's unconfirmed progress cannot be set aside: an earlier copy of its account waits; nothing changes");
+    eng::LogError("the device's unconfirmed progress cannot be set aside: an earlier copy waits for its sign-in; nothing changes");
     return false;
   }
   const std::string text = progress::WriteProgressText(prefs, StageLists(), holder);
@@ -45,38 +49,38 @@ bool ManagerGame::SetAsideUnconfirmedProgress(const std::string& nextHolder) {
     return false;
   }
   prefs.DeleteKey(account::kLocalUnsent);
-  eng::LogDebug("progress of " + holder + " that its cloud never confirmed is set aside until it signs in again");
+  eng::LogDebug("progress of '" + holder + "' that no cloud confirmed is set aside until it signs in");
   return true;
 }
 
-std::optional<std::string> ManagerGame::SetAsideOfSignedIn() const {
+std::optional<ManagerGame::SetAsideCopy> ManagerGame::SetAsideOfSignedIn() const {
   const eng::Preferences& prefs = eng::Prefs();
   // Only while the device holds someone else's progress: the copy stands in for this account's.
   if (!prefs.HasKey(progress::kLocalOpenId) || prefs.GetString(progress::kLocalOpenId) == openId) return std::nullopt;
-  const std::string key = SetAsideKey(openId);
-  if (!prefs.HasKey(key)) return std::nullopt;
-  return prefs.GetString(key);
+  for (const std::string& key : {SetAsideKey(openId), SetAsideKey("")})
+    if (prefs.HasKey(key)) return SetAsideCopy{key, prefs.GetString(key)};
+  return std::nullopt;
 }
 
-void ManagerGame::ReconcileSetAside(const std::string& setAside, const std::optional<std::string>& cloudText) {
+void ManagerGame::ReconcileSetAside(const SetAsideCopy& copy, const std::optional<std::string>& cloudText) {
   std::string error;
-  const auto copy = progress::ReadProgressText(setAside, error);
-  if (!copy || !progress::FitsStageLists(*copy, StageLists(), error)) {
+  const auto kept = progress::ReadProgressText(copy.text, error);
+  if (!kept || !progress::FitsStageLists(*kept, StageLists(), error)) {
     eng::LogError("the progress set aside for the signed-in account is refused and kept; nothing changes: " + error);
     return;
   }
-  if (!cloudText) return SettleSetAside(setAside);
+  if (!cloudText) return SettleSetAside(copy, copy.text);
   // The cloud text was read and checked by the caller.
   const auto cloud = progress::ReadProgressText(*cloudText, error);
-  if (cloud && progress::ProgressDiffers(*copy, *cloud)) return AskSaveChoice(cloudText, setAside);
-  SettleSetAside(*cloudText);
+  if (cloud && progress::ProgressDiffers(*kept, *cloud)) return AskSaveChoice(cloudText, copy);
+  SettleSetAside(copy, *cloudText);
 }
 
-void ManagerGame::SettleSetAside(const std::string& outcome) {
+void ManagerGame::SettleSetAside(const SetAsideCopy& copy, const std::string& outcome) {
   // What the device holds now may itself be another account's unconfirmed work.
   if (!SetAsideUnconfirmedProgress(openId)) return;
   if (!ApplyCloudText(outcome)) return;
-  eng::Prefs().DeleteKey(SetAsideKey(openId));
+  eng::Prefs().DeleteKey(copy.key);
 }
 
 }  // namespace game

@@ -182,9 +182,10 @@ bool ManagerGame::LoadUserInfo(const std::string& text) {
   return loader->LoadUserInfoJson(text) && loader->SetLoadUserInfo();
 }
 
-void ManagerGame::AskSaveChoice(std::optional<std::string> cloudText, std::optional<std::string> setAside) {
+void ManagerGame::AskSaveChoice(std::optional<std::string> cloudText, std::optional<SetAsideCopy> setAside) {
   saveChoice_ = SaveChoice{openId, std::move(cloudText), std::move(setAside)};
-  const std::string device = saveChoice_->setAside.value_or(progress::WriteProgressText(eng::Prefs(), StageLists(), openId));
+  const std::string device = saveChoice_->setAside ? saveChoice_->setAside->text
+                                                   : progress::WriteProgressText(eng::Prefs(), StageLists(), openId);
   eng::LogDebug("线上：" + eng::PrintableForLog(saveChoice_->cloudText.value_or(std::string()), kLoggedSaveBytes));
   eng::LogDebug("线下：" + eng::PrintableForLog(device, kLoggedSaveBytes));
   eng::LogDebug("the cloud save and the device's progress differ: the player chooses");
@@ -196,7 +197,8 @@ bool ManagerGame::OfferSaveChoice() {
   SaveChooser* chooser = account::LiveChooser(world());
   if (!chooser) return false;
   std::string error;
-  getLocalInfo = saveChoice_->setAside.value_or(progress::WriteProgressText(eng::Prefs(), StageLists(), openId));
+  getLocalInfo = saveChoice_->setAside ? saveChoice_->setAside->text
+                                       : progress::WriteProgressText(eng::Prefs(), StageLists(), openId);
   const auto device = progress::ReadProgressText(getLocalInfo, error);
   const auto cloud = saveChoice_->cloudText ? progress::ReadProgressText(*saveChoice_->cloudText, error) : std::nullopt;
   chooser->ShowSaveChoice(cloud ? GetSceneCount(*cloud) : "0", device ? GetSceneCount(*device) : "0");
@@ -209,9 +211,9 @@ void ManagerGame::UploadOnlineData() {
     return eng::LogWarning("no save choice waits for the signed-in account");
   }
   const std::optional<std::string> cloudText = std::move(saveChoice_->cloudText);
-  const bool setAside = saveChoice_->setAside.has_value();
+  const std::optional<SetAsideCopy> setAside = std::move(saveChoice_->setAside);
   saveChoice_.reset();
-  if (cloudText && setAside) return SettleSetAside(*cloudText);
+  if (cloudText && setAside) return SettleSetAside(*setAside, *cloudText);
   if (cloudText) {
     ApplyCloudText(*cloudText);
     return;
@@ -227,9 +229,9 @@ void ManagerGame::KeepDeviceSave() {
     saveChoice_.reset();
     return eng::LogWarning("no save choice waits for the signed-in account");
   }
-  const std::optional<std::string> setAside = std::move(saveChoice_->setAside);
+  const std::optional<SetAsideCopy> setAside = std::move(saveChoice_->setAside);
   saveChoice_.reset();
-  if (setAside) return SettleSetAside(*setAside);
+  if (setAside) return SettleSetAside(*setAside, setAside->text);
   SettleReconciliation();
   SaveUserInfo(true);
 }

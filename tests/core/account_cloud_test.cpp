@@ -187,7 +187,8 @@ TEST(Reconciliation, ACopySetAsideAtAGuestStartStandsForTheDevicesProgressOfItsA
     const char* what;
     Holder holder;  // whose three stages the device holds now
     bool unsent;
-    int asideWon;   // alice's copy: stages won, or kUnreadable
+    bool beforeSignIn;  // the copy is of play before any sign-in, not alice's
+    int asideWon;       // the copy: stages won, or kUnreadable
     const char* load;
     int cloudWon;
     int deviceAfter;
@@ -198,19 +199,21 @@ TEST(Reconciliation, ACopySetAsideAtAGuestStartStandsForTheDevicesProgressOfItsA
   };
   using H = Holder;
   const Row rows[] = {
-      {"the copy equals the cloud save: it is dropped and the save comes down", H::Guest, false, 2, "ok", 2, 2, 2, H::Alice, false, false},
-      {"the copy differs from the cloud save: the player chooses", H::Guest, false, 2, "ok", 1, 3, kNoUpload, H::Guest, true, true},
-      {"no cloud save: the copy comes back and goes up", H::Guest, false, 2, "ok", kNoSeed, 2, 2, H::Alice, false, false},
-      {"a copy that does not read is kept and nothing changes", H::Guest, false, kUnreadable, "ok", 1, 3, kNoUpload, H::Guest, false, true},
-      {"a failed download leaves the copy waiting", H::Guest, false, 2, "error", 1, 3, kNoUpload, H::Guest, false, true},
-      {"bob's unconfirmed progress on the device is set aside in its turn", H::Bob, true, 2, "ok", kNoSeed, 2, 2, H::Alice, false, false},
+      {"the copy equals the cloud save: it is dropped and the save comes down", H::Guest, false, false, 2, "ok", 2, 2, 2, H::Alice, false, false},
+      {"the copy differs from the cloud save: the player chooses", H::Guest, false, false, 2, "ok", 1, 3, kNoUpload, H::Guest, true, true},
+      {"no cloud save: the copy comes back and goes up", H::Guest, false, false, 2, "ok", kNoSeed, 2, 2, H::Alice, false, false},
+      {"a copy that does not read is kept and nothing changes", H::Guest, false, false, kUnreadable, "ok", 1, 3, kNoUpload, H::Guest, false, true},
+      {"a failed download leaves the copy waiting", H::Guest, false, false, 2, "error", 1, 3, kNoUpload, H::Guest, false, true},
+      {"bob's unconfirmed progress on the device is set aside in its turn", H::Bob, true, false, 2, "ok", kNoSeed, 2, 2, H::Alice, false, false},
+      {"play before any sign-in, set aside: the first account to sign in chooses", H::Guest, false, true, 2, "ok", 1, 3, kNoUpload, H::Guest, true, true},
+      {"play before any sign-in, set aside, no cloud save: it becomes the account's", H::Guest, false, true, 2, "ok", kNoSeed, 2, 2, H::Alice, false, false},
   };
-  const std::string aliceKey = std::string(account::kSetAsidePrefix) + kAlice;
   const std::string bobKey = std::string(account::kSetAsidePrefix) + kBob;
   const std::string guestCopy = ProgressText("", 3);
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
     AccountGame game;
+    const std::string aliceKey = std::string(account::kSetAsidePrefix) + (row.beforeSignIn ? "" : kAlice);
     const std::string aside = row.asideWon == kUnreadable ? "{not a progress text" : ProgressText(kAlice, row.asideWon);
     SignInAlice(game, {row.holder, 3, row.unsent, row.load, row.cloudWon, true}, [&aliceKey, &aside, &guestCopy] {
       eng::Prefs().SetString(aliceKey, aside);

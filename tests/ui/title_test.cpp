@@ -98,30 +98,33 @@ TEST(TitleTest, GuestProgressIsRestoredAndAnUnreadableOneStartsFreshAndSaysSo) {
 TEST(TitleTest, GuestPlaySetsAsideTheProgressAnAccountsCloudNeverConfirmed) {
   struct Case {
     const char* what;
+    const char* holder;  // "localOpenId"; none: played before any sign-in
     bool unsent;
     bool earlierCopy;  // a copy already waits for that account
     bool setAside;
     bool started;
   };
-  const Case cases[] = {{"unconfirmed: set aside", true, false, true, true},
-                        {"confirmed by the cloud: nothing to keep", false, false, false, true},
-                        {"an earlier copy waits: guest play is refused", true, true, false, false}};
-  const std::string key = "setAside:ALICE";
+  const Case cases[] = {{"unconfirmed: set aside", "ALICE", true, false, true, true},
+                        {"confirmed by the cloud: nothing to keep", "ALICE", false, false, false, true},
+                        {"an earlier copy waits: guest play is refused", "ALICE", true, true, false, false},
+                        {"played before any sign-in: set aside for the first account", nullptr, false, false, true, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Title title(eng::PlatformId::Other);
     eng::Preferences& prefs = eng::Prefs();
+    const std::string holder = c.holder ? c.holder : "";
+    const std::string key = "setAside:" + holder;
     const std::string first = title.game.manager().scenes.front();
-    prefs.SetString("localOpenId", "ALICE");
+    if (c.holder) prefs.SetString("localOpenId", holder);
     prefs.SetInt(first + "WinStar", 3);
     if (c.unsent) prefs.SetInt("localUnsent", 1);
     if (c.earlierCopy) prefs.SetString(key, "earlier");
     prefs.SetString("VisitorData", "{not a progress text");
-    const std::string device = progress::WriteProgressText(prefs, title.game.manager().StageLists(), "ALICE");
+    const std::string device = progress::WriteProgressText(prefs, title.game.manager().StageLists(), holder);
     title.game.errors.clear();
     title.menu->OfflineYes();
     EXPECT_EQ(title.game.manager().isvisitor, c.started);
-    EXPECT_EQ(prefs.GetString("localOpenId"), c.started ? "" : "ALICE");
+    EXPECT_EQ(prefs.GetString("localOpenId", "none"), c.started ? "" : holder);
     EXPECT_EQ(prefs.HasKey(first + "WinStar"), !c.started) << "a started guest has a fresh start";
     EXPECT_EQ(prefs.HasKey("localUnsent"), !c.started);
     EXPECT_EQ(prefs.GetString(key, "none"), c.setAside ? device : c.earlierCopy ? "earlier" : "none");
