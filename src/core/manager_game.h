@@ -227,8 +227,9 @@ class ManagerGame : public eng::Component {
   void SetIsVisitor(bool visitor) { isvisitor = visitor; }
   void SetIsFirstOpenGame(bool first) { isFirstOpenGame = first; }
   // Writes "localOpenId" (guest play passes ""): the device's progress is no longer an account's
-  // unsent work. Progress of the account it named that its cloud never confirmed is set aside
-  // for that account's next reconciliation first; false (logged, nothing changed) when it cannot be.
+  // unsent work. Progress no cloud confirmed (the named account's unsent work, or play before
+  // any sign-in) is set aside for a later reconciliation first; false (logged, nothing changed)
+  // when it cannot be.
   bool SetOpenId(const std::string& id);
 
   // --- account: the SDK's and the service's results
