@@ -148,7 +148,7 @@ TEST(StageMachine, TheWinAndTheSwitchToPlayDoNothingWhenWhatTheyNeedHasGone) {
     game.StartGame();
     game.Enter(scenes::kRand);
     ManagerGame& manager = game.manager();
-    ManagerUI::Instance()->ShowPanelGame(true);
+    ManagerUI::Instance()->ShowPanelGame(true);  // the main menu's entry shows it; the scene alone does not
     game.run.StepFrames(1);
     eng::World& world = game.world();
     if (c.waits == Waits::Win) {

@@ -104,6 +104,14 @@ class StoredCounterTest : public ::testing::Test {
 TEST_F(StoredCounterTest, AListShowsNoMoreThanItsStagesAndANegativeCountOpensFromNone) {
   Check<LevelScene>("AllOpenScene", "C");
   Check<HardPanelSV>("AllHardOpenScene", "h3");
+  // The hidden list's rules look up the stage before the count: a negative count has none, so
+  // only the rule for a first stage not yet won shows a cell.
+  game.manager().allHiddenScenes = {"H0", "H1"};
+  eng::Prefs().SetInt("AllHideOpenScene", -3);
+  auto* hidden = game.world().CreateObject("Hidden")->AddComponent<HiddenLevelScene>();
+  hidden->CheckPerfect();
+  ASSERT_EQ(hidden->cellData.size(), 1u);
+  EXPECT_EQ(hidden->cellData[0].Message, "H0");
 }
 
 }  // namespace
