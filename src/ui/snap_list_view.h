@@ -107,6 +107,7 @@ class SnapListCell : public eng::Component, public eng::UiTypedListCell<Record> 
   int DataIndex() const { return index_; }
 
  protected:
+  // What the cell's own item takes of the record, by the list the cell is in.
   virtual void ShowOnItem(const Record& record) = 0;
 
   // The list object the cell's view sits in (the cell's grandparent), or nullptr.
