@@ -78,7 +78,12 @@ TEST(TitleTest, GuestProgressIsRestoredAndAnUnreadableOneStartsFreshAndSaysSo) {
     const char* visitor;  // nullptr: none stored
     bool warned;
   };
-  const Case cases[] = {{"none", nullptr, false}, {"unreadable", "{not a progress text", true}};
+  const Case cases[] = {{"none", nullptr, false},
+                        {"unreadable", "{not a progress text", true},
+                        {"beyond this game's stages",
+                         R"({"user":{"AllOpenScene":9999,"AllowOpenHide":0,"AllHideOpenScene":0,"AllHardOpenScene":1,"RandNum":3,)"
+                         R"("openId":"","HardScene":3},"level":{"openScene":{},"hideScene":{},"hardScene":{}}})",
+                         true}};
   for (const Case& c : cases) {
     Title title(eng::PlatformId::Other);
     eng::Prefs().SetInt("AllOpenScene", 5);
