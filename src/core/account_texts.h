@@ -33,5 +33,8 @@ inline constexpr std::string_view kKestoGameCentreSetting = "kestoGameCentre";
 // account "localOpenId" names that its cloud save has not confirmed.
 inline constexpr std::string_view kLocalChannel = "localChannel";
 inline constexpr std::string_view kLocalUnsent = "localUnsent";
+// Progress no cloud save had confirmed when guest play began, kept under this prefix and its
+// account's id (none for play before any sign-in) until a sign-in reconciles it.
+inline constexpr std::string_view kSetAsidePrefix = "setAside:";
 
 }  // namespace game::account

@@ -226,9 +226,11 @@ class ManagerGame : public eng::Component {
   void SetIsOnline(bool online) { isOnline = online; }
   void SetIsVisitor(bool visitor) { isvisitor = visitor; }
   void SetIsFirstOpenGame(bool first) { isFirstOpenGame = first; }
-  // Writes "localOpenId" only (guest play passes ""): the device's progress is no longer an
-  // account's unsent work.
-  void SetOpenId(const std::string& id);
+  // Writes "localOpenId" (guest play passes ""): the device's progress is no longer an account's
+  // unsent work. Progress no cloud confirmed (the named account's unsent work, or play before
+  // any sign-in) is set aside for a later reconciliation first; false (logged, nothing changed)
+  // when it cannot be.
+  bool SetOpenId(const std::string& id);
 
   // --- account: the SDK's and the service's results
   void OnTaviLoginResult(const Tavi::LoginRet& ret);
@@ -252,8 +254,9 @@ class ManagerGame : public eng::Component {
   // nothing. When the two differ and the device's progress is not known to be safe elsewhere,
   // the player chooses.
   void CheckDataStart(const std::string& cloudText);
-  // Applies a progress text: the store, then the upload (or the guest copy).
-  void LoadUserInfo(const std::string& text);
+  // Applies a progress text: the store, then the upload (or the guest copy). False when it was
+  // not applied.
+  bool LoadUserInfo(const std::string& text);
   // The chooser's two answers: take the cloud save (the device's progress is cleared first), or
   // keep the device's and upload it. Nothing when no choice is waiting for this account.
   void UploadOnlineData();
@@ -283,9 +286,16 @@ class ManagerGame : public eng::Component {
     std::int64_t asyncId = 0;
     std::string openId;
   };
+  // Progress set aside at a guest start: under its account's id, or under none when it was made
+  // before any sign-in (then the first account to sign in is offered it).
+  struct SetAsideCopy {
+    std::string key;
+    std::string text;
+  };
   struct SaveChoice {
     std::string openId;
     std::optional<std::string> cloudText;  // none: the account has no cloud save
+    std::optional<SetAsideCopy> setAside;  // the device's side, when it is a set-aside copy
   };
   std::string reconciledOpenId_;
   std::optional<CloudRequest> download_, upload_;
@@ -297,8 +307,13 @@ class ManagerGame : public eng::Component {
   void FailLogin(bool cancelled);
   void ReconcileWithoutCloudSave();
   void SettleReconciliation();
-  void ApplyCloudText(const std::string& text);
-  void AskSaveChoice(std::optional<std::string> cloudText);
+  bool ApplyCloudText(const std::string& text);
+  void AskSaveChoice(std::optional<std::string> cloudText, std::optional<SetAsideCopy> setAside = std::nullopt);
+  // The progress set aside at a guest start (manager_game_account_aside.cpp).
+  bool SetAsideUnconfirmedProgress(const std::string& nextHolder);
+  std::optional<SetAsideCopy> SetAsideOfSignedIn() const;
+  void ReconcileSetAside(const SetAsideCopy& copy, const std::optional<std::string>& cloudText);
+  void SettleSetAside(const SetAsideCopy& copy, const std::string& outcome);
   bool HasDeviceProgress() const;
   bool DeviceProgressUnsent() const;
   void ChooseLanguage();

@@ -114,12 +114,6 @@ bool ManagerGame::IsInstallKesto() {
   return installed;
 }
 
-void ManagerGame::SetOpenId(const std::string& id) {
-  eng::Preferences& prefs = eng::Prefs();
-  prefs.SetString(progress::kLocalOpenId, id);
-  prefs.DeleteKey(account::kLocalUnsent);
-}
-
 void ManagerGame::GiveTitleInputBack() {
   ManagerUI* ui = ManagerUI::Instance();
   eng::GameObject* title = ui ? ui->GetpanelMenu() : nullptr;

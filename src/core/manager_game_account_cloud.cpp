@@ -110,6 +110,7 @@ void ManagerGame::OnGameCloudLoad(const Orin::LoadDataResponseInfo& response) {
 }
 
 void ManagerGame::ReconcileWithoutCloudSave() {
+  if (const auto setAside = SetAsideOfSignedIn()) return ReconcileSetAside(*setAside, std::nullopt);
   eng::Preferences& prefs = eng::Prefs();
   if (!HasDeviceProgress()) return SettleReconciliation();
   if (!prefs.HasKey(progress::kLocalOpenId)) {
@@ -135,17 +136,22 @@ void ManagerGame::CheckDataStart(const std::string& cloudText) {
     eng::LogError("the cloud save is refused, nothing changes: " + error);
     return;
   }
+  if (const auto setAside = SetAsideOfSignedIn()) return ReconcileSetAside(*setAside, cloudText);
   eng::Preferences& prefs = eng::Prefs();
   const bool known = prefs.HasKey(progress::kLocalOpenId);
   const bool sameAccount = known && prefs.GetString(progress::kLocalOpenId) == openId;
-  if (!HasDeviceProgress()) return ApplyCloudText(cloudText);
+  if (!HasDeviceProgress()) {
+    ApplyCloudText(cloudText);
+    return;
+  }
   getLocalInfo = progress::WriteProgressText(prefs, StageLists(), openId);
   const std::optional<progress::ProgressText> device = progress::ReadProgressText(getLocalInfo, error);
   const bool differ = !device || progress::ProgressDiffers(*device, *cloud);
   if (sameAccount) {
     if (differ) return AskSaveChoice(cloudText);
     SettleReconciliation();
-    return LoadUserInfo(getLocalInfo);
+    LoadUserInfo(getLocalInfo);
+    return;
   }
   // The device holds another account's progress, or progress made before any sign-in: the cloud
   // save replaces it without a question only when nothing of it would be lost.
@@ -153,11 +159,12 @@ void ManagerGame::CheckDataStart(const std::string& cloudText) {
   ApplyCloudText(cloudText);
 }
 
-void ManagerGame::ApplyCloudText(const std::string& text) {
+bool ManagerGame::ApplyCloudText(const std::string& text) {
   reconciledOpenId_ = openId;
   if (NodeT* loader = LevelLoader()) loader->SetNeedToClear(true);
-  LoadUserInfo(text);
+  if (!LoadUserInfo(text)) return false;
   eng::Prefs().SetString(progress::kLocalOpenId, openId);
+  return true;
 }
 
 void ManagerGame::SettleReconciliation() {
@@ -165,17 +172,22 @@ void ManagerGame::SettleReconciliation() {
   eng::Prefs().SetString(progress::kLocalOpenId, openId);
 }
 
-void ManagerGame::LoadUserInfo(const std::string& text) {
+bool ManagerGame::LoadUserInfo(const std::string& text) {
   userInfo = text;
   NodeT* loader = LevelLoader();
-  if (!loader) return eng::LogError("a progress text can be applied only with the level loader");
-  if (loader->LoadUserInfoJson(text)) loader->SetLoadUserInfo();
+  if (!loader) {
+    eng::LogError("a progress text can be applied only with the level loader");
+    return false;
+  }
+  return loader->LoadUserInfoJson(text) && loader->SetLoadUserInfo();
 }
 
-void ManagerGame::AskSaveChoice(std::optional<std::string> cloudText) {
-  saveChoice_ = SaveChoice{openId, std::move(cloudText)};
+void ManagerGame::AskSaveChoice(std::optional<std::string> cloudText, std::optional<SetAsideCopy> setAside) {
+  saveChoice_ = SaveChoice{openId, std::move(cloudText), std::move(setAside)};
+  const std::string device = saveChoice_->setAside ? saveChoice_->setAside->text
+                                                   : progress::WriteProgressText(eng::Prefs(), StageLists(), openId);
   eng::LogDebug("线上：" + eng::PrintableForLog(saveChoice_->cloudText.value_or(std::string()), kLoggedSaveBytes));
-  eng::LogDebug("线下：" + eng::PrintableForLog(progress::WriteProgressText(eng::Prefs(), StageLists(), openId), kLoggedSaveBytes));
+  eng::LogDebug("线下：" + eng::PrintableForLog(device, kLoggedSaveBytes));
   eng::LogDebug("the cloud save and the device's progress differ: the player chooses");
   OfferSaveChoice();
 }
@@ -185,7 +197,8 @@ bool ManagerGame::OfferSaveChoice() {
   SaveChooser* chooser = account::LiveChooser(world());
   if (!chooser) return false;
   std::string error;
-  getLocalInfo = progress::WriteProgressText(eng::Prefs(), StageLists(), openId);
+  getLocalInfo = saveChoice_->setAside ? saveChoice_->setAside->text
+                                       : progress::WriteProgressText(eng::Prefs(), StageLists(), openId);
   const auto device = progress::ReadProgressText(getLocalInfo, error);
   const auto cloud = saveChoice_->cloudText ? progress::ReadProgressText(*saveChoice_->cloudText, error) : std::nullopt;
   chooser->ShowSaveChoice(cloud ? GetSceneCount(*cloud) : "0", device ? GetSceneCount(*device) : "0");
@@ -198,8 +211,13 @@ void ManagerGame::UploadOnlineData() {
     return eng::LogWarning("no save choice waits for the signed-in account");
   }
   const std::optional<std::string> cloudText = std::move(saveChoice_->cloudText);
+  const std::optional<SetAsideCopy> setAside = std::move(saveChoice_->setAside);
   saveChoice_.reset();
-  if (cloudText) return ApplyCloudText(*cloudText);
+  if (cloudText && setAside) return SettleSetAside(*setAside, *cloudText);
+  if (cloudText) {
+    ApplyCloudText(*cloudText);
+    return;
+  }
   // The account has no cloud save: taking it is a fresh start.
   if (NodeT* loader = LevelLoader()) loader->ClearLoad();
   eng::Prefs().DeleteKey(account::kLocalUnsent);
@@ -211,7 +229,9 @@ void ManagerGame::KeepDeviceSave() {
     saveChoice_.reset();
     return eng::LogWarning("no save choice waits for the signed-in account");
   }
+  const std::optional<SetAsideCopy> setAside = std::move(saveChoice_->setAside);
   saveChoice_.reset();
+  if (setAside) return SettleSetAside(*setAside, setAside->text);
   SettleReconciliation();
   SaveUserInfo(true);
 }

@@ -46,7 +46,8 @@ class NodeT : public eng::Component {
   bool needToClear = false;  // the next restore clears the local progress first
   // Reads and keeps a progress text for SetLoadUserInfo; false (logged) when it is refused.
   bool LoadUserInfoJson(std::string_view text);
-  void SetLoadUserInfo();
+  // Applies the kept text; false (logged) when it was not applied.
+  bool SetLoadUserInfo();
   void SetNeedToClear(bool need) { needToClear = need; }
   // Whether two progress texts differ; nothing (logged) when either is refused.
   std::optional<bool> CheckData(std::string_view first, std::string_view second);

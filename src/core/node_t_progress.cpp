@@ -24,15 +24,24 @@ bool NodeT::LoadUserInfoJson(std::string_view text) {
   return userProgress_.has_value();
 }
 
-void NodeT::SetLoadUserInfo() {
+bool NodeT::SetLoadUserInfo() {
   eng::LogDebug("设置本地信息");
   ManagerGame* manager = ManagerGame::Instance();
-  if (!manager) return eng::LogError("a progress text can be restored only while the game manager runs");
-  if (!userProgress_) return eng::LogError("no progress text was taken to restore");
+  if (!manager) {
+    eng::LogError("a progress text can be restored only while the game manager runs");
+    return false;
+  }
+  if (!userProgress_) {
+    eng::LogError("no progress text was taken to restore");
+    return false;
+  }
   const progress::StageLists lists = manager->StageLists();
   std::string error;
   // Everything is checked before the store is touched: a foreign text must not clear it.
-  if (!progress::FitsStageLists(*userProgress_, lists, error)) return Refuse(error);
+  if (!progress::FitsStageLists(*userProgress_, lists, error)) {
+    Refuse(error);
+    return false;
+  }
   eng::Preferences& prefs = eng::Prefs();
   if (prefs.GetString(progress::kLocalOpenId) != userProgress_->openId || needToClear) {
     eng::LogDebug("本地Id与线上存档不同");
@@ -41,6 +50,7 @@ void NodeT::SetLoadUserInfo() {
   progress::ApplyProgressText(prefs, lists, *userProgress_);
   needToClear = false;
   manager->SaveProgressAfterChange();
+  return true;
 }
 
 std::optional<bool> NodeT::CheckData(std::string_view first, std::string_view second) {

@@ -33,7 +33,6 @@ constexpr double kHandOverDelay = 0.3;
 constexpr float kChineseStartY = 8;
 constexpr std::string_view kFirstInstall = "FirstInstall";
 constexpr std::string_view kVisitorData = "VisitorData";
-constexpr std::string_view kLocalOpenId = "localOpenId";
 constexpr std::string_view kAgreementTip =
     "请同意‘曜川游戏使用许可及服务协议’\n和‘曜川隐私政策’再开始游戏";
 constexpr std::string_view kChineseTouch = "点 击 屏 幕";
@@ -137,21 +136,21 @@ void PanelMenu::ClickOffline() {
 void PanelMenu::FirstOpenClose() { Show(firstOpenTips, false); }
 
 void PanelMenu::OfflineYes() {
+  ManagerGame* manager = ManagerGame::Instance();
+  if (!manager) return eng::LogError("title: guest play needs the game manager");
+  // An account's progress its cloud never confirmed is set aside first; if it cannot be, the
+  // device stays as it is.
+  if (!manager->SetOpenId("")) return;
   Show(firstOpenTips, false);
   eng::Preferences& prefs = eng::Prefs();
   prefs.SetInt(kFirstInstall, 1);
-  if (ManagerGame* manager = ManagerGame::Instance()) {
-    manager->isOnline = false;
-    manager->isvisitor = true;
-    manager->openId.clear();
-  }
-  prefs.SetString(kLocalOpenId, "");
+  manager->isOnline = false;
+  manager->isvisitor = true;
+  manager->openId.clear();
   if (NodeT* loader = LevelLoader()) {
     const bool restored = prefs.HasKey(kVisitorData) && [&] {
       loader->SetNeedToClear(true);
-      if (!loader->LoadUserInfoJson(prefs.GetString(kVisitorData))) return false;
-      loader->SetLoadUserInfo();
-      return true;
+      return loader->LoadUserInfoJson(prefs.GetString(kVisitorData)) && loader->SetLoadUserInfo();
     }();
     if (!restored) {
       // A guest record that cannot be read starts fresh rather than keep a half-read state.

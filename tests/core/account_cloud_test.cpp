@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -71,7 +72,8 @@ struct Device {
   bool onTitle;
 };
 
-void SignInAlice(AccountGame& game, const Device& setup) {
+// `prepare` runs on the prepared store, before the login.
+void SignInAlice(AccountGame& game, const Device& setup, const std::function<void()>& prepare = {}) {
   std::string control = std::string(R"({"orin": {"load": ")") + setup.load + R"("}})";
   if (setup.cloudWon != kNoSeed) {
     const std::string text = setup.cloudWon == kUnreadable ? "{not a progress text" : ProgressText(kAlice, setup.cloudWon);
@@ -83,6 +85,7 @@ void SignInAlice(AccountGame& game, const Device& setup) {
   if (const auto id = IdOf(setup.holder)) eng::Prefs().SetString("localOpenId", *id);
   StoreProgress(setup.deviceWon);
   if (setup.unsent) eng::Prefs().SetInt(account::kLocalUnsent, 1);
+  if (prepare) prepare();
   if (!setup.onTitle) game.LeaveTitle();
   game.manager().TAVILogin(Tavi::ePlatform::ePlatform_Kesto);
   game.Settle();
@@ -173,6 +176,64 @@ TEST(Reconciliation, EachChoiceKeepsWhatItSaysAndOnlyThenUploads) {
       EXPECT_EQ(LocalOpenId(), kAlice);
       EXPECT_FALSE(game.manager().HasPendingSaveChoice());
     }
+  }
+}
+
+// Guest play took the device over while it held alice's progress her cloud never confirmed: the
+// copy set aside for her stands for the device's progress at her next sign-in. The device holds
+// three stages of whoever plays on it now, the guest's copy of them stays as it was.
+TEST(Reconciliation, ACopySetAsideAtAGuestStartStandsForTheDevicesProgressOfItsAccount) {
+  struct Row {
+    const char* what;
+    Holder holder;  // whose three stages the device holds now
+    bool unsent;
+    bool beforeSignIn;  // the copy is of play before any sign-in, not alice's
+    int asideWon;       // the copy: stages won, or kUnreadable
+    const char* load;
+    int cloudWon;
+    int deviceAfter;
+    int cloudAfter;
+    Holder holderAfter;
+    bool chooser;
+    bool asideKept;
+  };
+  using H = Holder;
+  const Row rows[] = {
+      {"the copy equals the cloud save: it is dropped and the save comes down", H::Guest, false, false, 2, "ok", 2, 2, 2, H::Alice, false, false},
+      {"the copy differs from the cloud save: the player chooses", H::Guest, false, false, 2, "ok", 1, 3, kNoUpload, H::Guest, true, true},
+      {"no cloud save: the copy comes back and goes up", H::Guest, false, false, 2, "ok", kNoSeed, 2, 2, H::Alice, false, false},
+      {"a copy that does not read is kept and nothing changes", H::Guest, false, false, kUnreadable, "ok", 1, 3, kNoUpload, H::Guest, false, true},
+      {"a failed download leaves the copy waiting", H::Guest, false, false, 2, "error", 1, 3, kNoUpload, H::Guest, false, true},
+      {"bob's unconfirmed progress on the device is set aside in its turn", H::Bob, true, false, 2, "ok", kNoSeed, 2, 2, H::Alice, false, false},
+      {"play before any sign-in, set aside: the first account to sign in chooses", H::Guest, false, true, 2, "ok", 1, 3, kNoUpload, H::Guest, true, true},
+      {"play before any sign-in, set aside, no cloud save: it becomes the account's", H::Guest, false, true, 2, "ok", kNoSeed, 2, 2, H::Alice, false, false},
+  };
+  const std::string bobKey = std::string(account::kSetAsidePrefix) + kBob;
+  const std::string guestCopy = ProgressText("", 3);
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    AccountGame game;
+    const std::string aliceKey = std::string(account::kSetAsidePrefix) + (row.beforeSignIn ? "" : kAlice);
+    const std::string aside = row.asideWon == kUnreadable ? "{not a progress text" : ProgressText(kAlice, row.asideWon);
+    SignInAlice(game, {row.holder, 3, row.unsent, row.load, row.cloudWon, true}, [&aliceKey, &aside, &guestCopy] {
+      eng::Prefs().SetString(aliceKey, aside);
+      eng::Prefs().SetString("VisitorData", guestCopy);
+    });
+    EXPECT_EQ(DeviceWon(), row.deviceAfter);
+    EXPECT_EQ(WonIn(game.CloudSave("alice")).value_or(kNoUpload), row.cloudAfter);
+    EXPECT_EQ(LocalOpenId(), IdOf(row.holderAfter));
+    EXPECT_EQ(game.manager().HasPendingSaveChoice(), row.chooser);
+    EXPECT_EQ(game.Chooser(), row.chooser ? "Cloud savefile: 1 Levels|Local savefile: 2 Levels" : "");
+    EXPECT_EQ(eng::Prefs().HasKey(aliceKey), row.asideKept);
+    if (row.asideKept) {
+      EXPECT_EQ(eng::Prefs().GetString(aliceKey), aside) << "kept as it was";
+    }
+    EXPECT_EQ(eng::Prefs().GetString("VisitorData"), guestCopy) << "the guest's copy is never touched";
+    if (row.holder == H::Bob) {
+      EXPECT_EQ(eng::Prefs().GetString(bobKey), ProgressText(kBob, 3));
+      EXPECT_FALSE(game.CloudSave("bob"));
+    }
+    EXPECT_EQ(game.LeakingLines(), std::vector<std::string>{});
   }
 }
 

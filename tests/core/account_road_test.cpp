@@ -6,7 +6,12 @@
 #include <filesystem>
 #include <string>
 
+#include "core/account_texts.h"
 #include "core/manager_game.h"
+#include "platform/component_type.h"
+#include "platform/json/json.h"
+#include "platform/object.h"
+#include "platform/world.h"
 #include "platform/services.h"
 #include "sdk_bridge/tavi_codes.h"
 #include "support/account_game.h"
@@ -119,6 +124,89 @@ TEST(AccountRoad, TimeOutNoNetworkAndNeedSignInLeaveBothSavesIntact) {
     EXPECT_EQ(game.CloudSave("alice"), before) << "the cloud keeps what it had";
     EXPECT_EQ(game.LeakingLines(), std::vector<std::string>{});
   }
+}
+
+// Guest play as the title's guest button starts it: by the title's registered names.
+void StartGuestPlay(AccountGame& game) {
+  eng::Component* title = game.world().CreateObject("GuestTitle")->AddComponent("PanelMenu");
+  ASSERT_NE(title, nullptr);
+  const auto* guestButton = eng::ComponentRegistry::Global().Find("PanelMenu")->FindMethod("OfflineYes");
+  ASSERT_NE(guestButton, nullptr);
+  (*guestButton)(*title);
+  game.Settle();
+  ASSERT_TRUE(game.manager().isvisitor);
+}
+
+// Alice wins while her cloud refuses every save; guest play takes the device and wins three
+// stages; at the next launch alice signs in on the title: her unconfirmed progress is offered
+// against her cloud save (or comes back when she has none), each side keeps what it says, and the
+// guest's copy stays as it was.
+TEST(AccountRoad, GuestPlayKeepsAnAccountsUnconfirmedProgressForItsNextSignIn) {
+  struct Road {
+    const char* what;
+    bool cloudSave;  // alice's cloud holds one stage
+    bool takeCloud;
+    int won;  // alice's stages afterwards, on the device and in her cloud
+  };
+  const Road roads[] = {{"the player takes the cloud save", true, true, 1},
+                        {"the player keeps the progress set aside", true, false, 2},
+                        {"no cloud save: the progress set aside comes back", false, false, 2}};
+  const std::string alice = AccountGame::OpenId("alice");
+  const std::string aside = std::string(account::kSetAsidePrefix) + alice;
+  const std::filesystem::path db =
+      std::filesystem::temp_directory_path() / ("rs-guest-road-" + std::to_string(::getpid()) + ".sqlite");
+  for (const Road& road : roads) {
+    SCOPED_TRACE(road.what);
+    std::filesystem::remove(db);
+    const std::string seed = road.cloudSave ? R"(, "cloudSeed": {")" + alice + R"(": )" +
+                                                  eng::Json(core_test::ProgressText(alice, 1)).dump() + "}"
+                                            : std::string();
+    std::string guestCopy;
+    {
+      AccountGame game(db);
+      core_test::AddClassicList(game.game);
+      game.Control(R"({"orin": {"flush": "error"})" + seed + "}");
+      game.Start(eng::PlatformId::Other);
+      SignIn(game);
+      game.LeaveTitle();
+      if (!road.cloudSave) WinStage(game, "f1");
+      WinStage(game, "w1");
+      ASSERT_EQ(DeviceWon(), 2);
+      ASSERT_FALSE(game.CloudSave("alice")) << "no save of alice's reached her cloud";
+      game.manager().Logout();
+      game.Settle();
+
+      StartGuestPlay(game);
+      EXPECT_EQ(DeviceWon(), 0) << "a guest with no progress starts fresh";
+      for (const char* stage : {"f1", "w1", "w2"}) WinStage(game, stage);
+      guestCopy = eng::Prefs().GetString("VisitorData");
+      ASSERT_EQ(WonIn(guestCopy), 3);
+      EXPECT_EQ(game.LeakingLines(), std::vector<std::string>{});
+    }
+    AccountGame game(db, true);
+    core_test::AddClassicList(game.game);
+    game.Control(R"({"orin": {"flush": "ok"})" + seed + "}");
+    game.Start(eng::PlatformId::Other);
+    SignIn(game);
+    if (road.cloudSave) {
+      ASSERT_EQ(game.Chooser(), "Cloud savefile: 1 Levels|Local savefile: 2 Levels");
+      EXPECT_TRUE(eng::Prefs().HasKey(aside)) << "kept until the player chooses";
+      if (road.takeCloud) {
+        game.chooser().OnlineBtn();
+      } else {
+        game.chooser().OfflineBtn();
+      }
+      game.Settle(4);
+    }
+    EXPECT_EQ(game.Chooser(), "");
+    EXPECT_EQ(DeviceWon(), road.won);
+    EXPECT_EQ(WonIn(game.CloudSave("alice")), road.won);
+    EXPECT_EQ(eng::Prefs().GetString("localOpenId"), alice);
+    EXPECT_FALSE(eng::Prefs().HasKey(aside)) << "the copy goes once its outcome is applied";
+    EXPECT_EQ(eng::Prefs().GetString("VisitorData"), guestCopy) << "the guest's progress is its own";
+    EXPECT_EQ(game.LeakingLines(), std::vector<std::string>{});
+  }
+  std::filesystem::remove(db);
 }
 
 }  // namespace

@@ -120,6 +120,62 @@ TEST(StageMachine, RoutinesThatOutliveTheirStageDoNothing) {
   EXPECT_EQ(game.world().FindWithTag(tags::kNodeWave), nullptr) << "no demonstration ripple";
 }
 
+// The win's presentation and the endless demonstration's switch to play wait first; when the
+// stage, its HUD or the generator has gone meanwhile they do nothing. With everything still
+// there, the first row of each shows what the routine does.
+TEST(StageMachine, TheWinAndTheSwitchToPlayDoNothingWhenWhatTheyNeedHasGone) {
+  enum class Waits { Win, DemonstrationEnd };
+  enum class Gone { Nothing, Registry, Hud, Generator };
+  struct Case {
+    const char* what;
+    Waits waits;
+    Gone gone;
+    GameStage after;
+  };
+  const Case cases[] = {
+      {"a win presented", Waits::Win, Gone::Nothing, GameStage::END},
+      {"a win after the registry went", Waits::Win, Gone::Registry, GameStage::START},
+      {"a demonstration switched to play", Waits::DemonstrationEnd, Gone::Nothing, GameStage::START},
+      {"a demonstration after the HUD went", Waits::DemonstrationEnd, Gone::Hud, GameStage::RANDLISTEN},
+      {"a demonstration after the registry went", Waits::DemonstrationEnd, Gone::Registry, GameStage::RANDLISTEN},
+      {"a demonstration after the generator went", Waits::DemonstrationEnd, Gone::Generator, GameStage::RANDLISTEN},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameHarness game;
+    game.AddStageScene(std::string(scenes::kRand), {{"A", {2, 0, 0}, {0}, {1}}}, 1, false,
+                       R"({"name": "Generator", "components": [{"type": "RandMod"}]})");
+    game.StartGame();
+    game.Enter(scenes::kRand);
+    ManagerGame& manager = game.manager();
+    ManagerUI::Instance()->ShowPanelGame(true);  // the main menu's entry shows it; the scene alone does not
+    game.run.StepFrames(1);
+    eng::World& world = game.world();
+    if (c.waits == Waits::Win) {
+      manager.SetGameStage(GameStage::START);
+      auto* record = world.FindByName("A")->GetComponent<NewTouch>();
+      record->getTriggerTime = {0};
+      record->nodeNum = {1};
+      manager.Judge();  // presented 1 s later
+      ASSERT_TRUE(manager.gameIsWin);
+    } else {
+      manager.SetGameStage(GameStage::RANDLISTEN);
+      manager.RandListenOver();  // the HUD's side slides out for 0.5 s first
+    }
+    switch (c.gone) {
+      case Gone::Nothing: break;
+      case Gone::Registry: world.Destroy(world.FindWithTag(tags::kSceneSetting)); break;
+      case Gone::Hud: world.Destroy(world.FindWithTag(tags::kPanelGame)); break;
+      case Gone::Generator: world.Destroy(world.FindByName("Generator")); break;
+    }
+    game.run.AdvanceSeconds(1.5);
+    EXPECT_EQ(manager.GetGameStage(), c.after);
+    if (c.waits == Waits::DemonstrationEnd) {
+      EXPECT_EQ(manager.GetRandIsOn(), c.after == GameStage::RANDLISTEN) << "still waiting for its switch";
+    }
+  }
+}
+
 }  // namespace
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "core/data_names.h"
 #include "core/new_touch.h"
+#include "core/node_t.h"
 #include "core/scene_seting.h"
 #include "endless/rand_mod.h"
 #include "platform/object.h"
@@ -86,6 +87,57 @@ TEST(VerdictFlow, JudgeResetsTheAttemptAndPresentsAfterItsWait) {
   game.run.AdvanceSeconds(1.05);
   EXPECT_EQ(manager.GetGameStage(), GameStage::END);
   EXPECT_EQ(manager.WinfinalStar, 1);
+}
+
+// A pasted stage with one sound node at (2, 0), heard once.
+const char* const kPastedStage =
+    R"({"stage1":{"lights":{"0":{"x":"2","y":"0","m":0,"a":"C4","ty":"lightDefines.Normal","tm":0,)"
+    R"("rightTimes":["0"],"rightNum":[1]}},)"
+    R"("answer":{"answerX":"0","answerY":"0","Degree":1,"SceneName":"x","PlayerName":"","hasLumo":1}}})";
+
+// Only the stages of a list keep progress: a win on a pasted creator stage or on the endless
+// stage neither uploads the progress (which would mark it unsent) nor writes the guest's copy.
+TEST(VerdictFlow, AWinSavesProgressOnlyOnAStageOfAList) {
+  struct Case {
+    const char* what;
+    std::string_view scene;
+    bool guest;
+    bool saves;
+  };
+  const Case cases[] = {
+      {"a classic stage", "w1", false, true},
+      {"a classic stage, as a guest", "w1", true, true},
+      {"a pasted creator stage", scenes::kEditorToScenes, false, false},
+      {"a pasted creator stage, as a guest", scenes::kEditorToScenes, true, false},
+      {"the endless stage", scenes::kRand, false, false},
+      {"the endless stage, as a guest", scenes::kRand, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameHarness game;
+    const core_test::SoundNodeSpec node{"A", {2, 0, 0}, {0}, {1}};
+    game.AddStageScene("w1", {node}, 1, false);
+    game.AddStageScene(std::string(scenes::kRand), {node}, 1, false,
+                       R"({"name": "Generator", "components": [{"type": "RandMod"}]})");
+    game.StartGame();
+    ASSERT_TRUE(LevelLoader()->LoadSceneJson(kPastedStage));
+    ManagerGame& manager = game.manager();
+    manager.isvisitor = c.guest;
+    game.Enter(c.scene);
+    manager.SetGameStage(GameStage::START);
+    game.run.StepFrames(1);
+    SceneSeting* registry = SceneSeting::Instance();
+    ASSERT_NE(registry, nullptr);
+    ASSERT_EQ(registry->allNode.size(), 1u);
+    auto* record = registry->allNode[0]->GetComponent<NewTouch>();
+    record->getTriggerTime = {0};
+    record->nodeNum = {1};
+    manager.Judge();
+    game.run.AdvanceSeconds(1.05);
+    ASSERT_EQ(manager.GetGameStage(), GameStage::END) << "the win is presented";
+    ASSERT_TRUE(manager.gameIsWin);
+    EXPECT_EQ(eng::Prefs().HasKey(c.guest ? "VisitorData" : "localUnsent"), c.saves);
+  }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "creator/creator_can_move.h"
 #include "creator/panel_creator.h"
 #include "platform/object.h"
+#include "platform/ui/ui_event_system.h"
 #include "platform/world.h"
 #include "support/creator_game.h"
 
@@ -133,6 +134,34 @@ TEST_F(Drag, ACircleMemberReleasedNearARingLandsOnItAndFarOffStays) {
   EXPECT_NEAR(moved.position().x, -6.5f, 1e-3) << "no ring within 1: it stays";
   auto* drag = moved.GetComponent<CreatorCanMove>();
   EXPECT_TRUE(drag->groupUpTrs.empty() && !drag->showTrail) << "the ring previews end with the snap";
+}
+
+// The board's panels take the pointer: a node dragged under the open panel of new nodes waits
+// at its last place over the board, layered or not, and follows again once the pointer is back.
+TEST_F(Drag, ANodeDraggedUnderAPanelWaitsAtItsLastPlaceOverTheBoard) {
+  ASSERT_TRUE(game.Click("AllBase/AddBtn"));
+  game.run.AdvanceSeconds(1);
+  const eng::Vec3 underThePanel{10, 1, -1};
+  ASSERT_TRUE(eng::UiEventSystem::Of(game.world())->IsScreenPointOverUi(game.run.ScreenOf(underThePanel)));
+  for (const bool layered : {false, true}) {
+    SCOPED_TRACE(layered ? "layered" : "unlimited");
+    eng::GameObject& node = Node({2, 1, -1}, layered);
+    game.run.PressAt(node.position());
+    game.run.AdvanceSeconds(0.4);
+    game.run.input().MoveTo(game.run.ScreenOf({4, 1, -1}));
+    game.run.StepFrames(2);
+    const eng::Vec3 lastOverTheBoard = node.position();
+    EXPECT_NEAR(lastOverTheBoard.x, 4, 1e-3);
+    game.run.input().MoveTo(game.run.ScreenOf(underThePanel));
+    game.run.StepFrames(3);
+    EXPECT_EQ(node.position(), lastOverTheBoard) << "under the panel";
+    game.run.input().MoveTo(game.run.ScreenOf({5, -1, -1}));
+    game.run.StepFrames(2);
+    EXPECT_NEAR(node.position().x, 5, 1e-3) << "back over the board";
+    EXPECT_NEAR(node.position().y, -1, 1e-3) << "back over the board";
+    game.run.ReleaseAt({5, -1, -1});
+    game.run.StepFrames(1);
+  }
 }
 
 // On a phone the board tells touches on its panels apart from touches on the board.

@@ -145,5 +145,24 @@ TEST_F(TestRun, AKeyGivesItsNoteToEveryLayerWithOnePreviewAndNothingToAReflector
   EXPECT_EQ(reflectorPreviews, 0);
 }
 
+// A lost run restarts the board a second after the loss shows, unless the board was cleared
+// meanwhile: it is being built again.
+TEST_F(TestRun, ALossIsNotRestartedOnceTheBoardHasBeenCleared) {
+  for (const bool cleared : {false, true}) {
+    SCOPED_TRACE(cleared ? "cleared" : "kept");
+    board().RefreshCreator();
+    game.run.StepFrames(1);
+    Place(&PanelCreator::NodeCreate, {3, 0, -1});
+    PlaceAnswer({0, 0, 0});
+    board().NodePointCreate();
+    ASSERT_TRUE(board().isPlaying);
+    ASSERT_TRUE(game.run.StepUntil([&] { return game.manager().GetGameStage() == GameStage::END; }, 30))
+        << "the run is lost";
+    if (cleared) board().RefreshCreator();
+    game.run.AdvanceSeconds(1.5);
+    EXPECT_EQ(game.manager().GetGameStage(), cleared ? GameStage::END : GameStage::START);
+  }
+}
+
 }  // namespace
 }  // namespace game

@@ -15,12 +15,12 @@ constexpr int kRate = SdlAudioDevice::kSampleRate;
 
 // A device left paused pulls nothing, so its stream stays where it opened while game time runs
 // on: exactly the drift a stalled frame or a paused game causes.
-TEST(SdlAudioDevice, TiesGameTimeToTheStreamAndLeadsByOneFrameAndItsBuffer) {
+TEST(SdlAudioDevice, TiesGameTimeToTheStreamAndLeadsByItsBufferAndMomentsByAFrameMore) {
   Mixer mixer(kRate, 0);
   SdlAudioDevice device(mixer);
   ASSERT_TRUE(device.Open(10.0, kFrame)) << device.problem();
   const double buffer = static_cast<double>(device.BufferFrames()) / kRate;
-  EXPECT_DOUBLE_EQ(mixer.LeadSeconds(), TimingFor(kFrame, buffer).leadSeconds);
+  EXPECT_DOUBLE_EQ(mixer.LeadSeconds(), buffer + kHandOverAllowanceSeconds);
   EXPECT_DOUBLE_EQ(mixer.MomentLagSeconds(), kFrame);
   const auto lead = std::llround(mixer.LeadSeconds() * kRate);
   const std::int64_t stream = mixer.StreamPosition();

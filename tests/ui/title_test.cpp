@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/manager_game.h"
+#include "core/progress_writer.h"
 #include "platform/object.h"
 #include "platform/services.h"
 #include "platform/ui/ui_rect.h"
@@ -77,7 +78,12 @@ TEST(TitleTest, GuestProgressIsRestoredAndAnUnreadableOneStartsFreshAndSaysSo) {
     const char* visitor;  // nullptr: none stored
     bool warned;
   };
-  const Case cases[] = {{"none", nullptr, false}, {"unreadable", "{not a progress text", true}};
+  const Case cases[] = {{"none", nullptr, false},
+                        {"unreadable", "{not a progress text", true},
+                        {"beyond this game's stages",
+                         R"({"user":{"AllOpenScene":9999,"AllowOpenHide":0,"AllHideOpenScene":0,"AllHardOpenScene":1,"RandNum":3,)"
+                         R"("openId":"","HardScene":3},"level":{"openScene":{},"hideScene":{},"hardScene":{}}})",
+                         true}};
   for (const Case& c : cases) {
     Title title(eng::PlatformId::Other);
     eng::Prefs().SetInt("AllOpenScene", 5);
@@ -89,6 +95,46 @@ TEST(TitleTest, GuestProgressIsRestoredAndAnUnreadableOneStartsFreshAndSaysSo) {
     EXPECT_EQ(eng::Prefs().GetString("localOpenId", "?"), "") << c.what;
     EXPECT_FALSE(title.game.manager().isOnline) << c.what;
     EXPECT_TRUE(title.game.manager().isvisitor) << c.what;
+  }
+}
+
+// Guest play on a device holding an account's progress: kept aside for that account when its
+// cloud never confirmed it, and when that cannot be done the device stays as it was.
+TEST(TitleTest, GuestPlaySetsAsideTheProgressAnAccountsCloudNeverConfirmed) {
+  struct Case {
+    const char* what;
+    const char* holder;  // "localOpenId"; none: played before any sign-in
+    bool unsent;
+    bool earlierCopy;  // a copy already waits for that account
+    bool setAside;
+    bool started;
+  };
+  const Case cases[] = {{"unconfirmed: set aside", "ALICE", true, false, true, true},
+                        {"confirmed by the cloud: nothing to keep", "ALICE", false, false, false, true},
+                        {"an earlier copy waits: guest play is refused", "ALICE", true, true, false, false},
+                        {"played before any sign-in: set aside for the first account", nullptr, false, false, true, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Title title(eng::PlatformId::Other);
+    eng::Preferences& prefs = eng::Prefs();
+    const std::string holder = c.holder ? c.holder : "";
+    const std::string key = "setAside:" + holder;
+    const std::string first = title.game.manager().scenes.front();
+    if (c.holder) prefs.SetString("localOpenId", holder);
+    prefs.SetInt(first + "WinStar", 3);
+    if (c.unsent) prefs.SetInt("localUnsent", 1);
+    if (c.earlierCopy) prefs.SetString(key, "earlier");
+    prefs.SetString("VisitorData", "{not a progress text");
+    const std::string device = progress::WriteProgressText(prefs, title.game.manager().StageLists(), holder);
+    title.game.errors.clear();
+    title.menu->OfflineYes();
+    EXPECT_EQ(title.game.manager().isvisitor, c.started);
+    EXPECT_EQ(prefs.GetString("localOpenId", "none"), c.started ? "" : holder);
+    EXPECT_EQ(prefs.HasKey(first + "WinStar"), !c.started) << "a started guest has a fresh start";
+    EXPECT_EQ(prefs.HasKey("localUnsent"), !c.started);
+    EXPECT_EQ(prefs.GetString(key, "none"), c.setAside ? device : c.earlierCopy ? "earlier" : "none");
+    EXPECT_EQ(prefs.GetString("VisitorData"), "{not a progress text");
+    EXPECT_EQ(title.game.errors.size(), 1u) << "one line: the unreadable guest copy, or the refusal";
   }
 }
 

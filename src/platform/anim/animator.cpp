@@ -46,7 +46,10 @@ const char* PropertyName(AnimProperty p) {
 
 }  // namespace
 
-void Animator::OnCreate() { Bind(); }
+// A sibling created before it may already play it in its own creation hook.
+void Animator::OnCreate() {
+  if (!bound_) Bind();
+}
 
 void Animator::SetController(ControllerRef name) {
   controller = std::move(name);
@@ -54,6 +57,7 @@ void Animator::SetController(ControllerRef name) {
 }
 
 void Animator::Bind() {
+  bound_ = true;
   controller_.reset();
   bindFailed_ = false;
   layers_.clear();
@@ -99,6 +103,7 @@ void Animator::Enter(size_t layer, int state, double elapsed) {
 // ---------------------------------------------------------------- control and queries
 
 void Animator::Play(std::string_view state, int layer, float normalizedTime) {
+  if (!bound_) Bind();
   if (!controller_) {
     if (!bindFailed_) WarnOnce("animator on " + object().name() + " has no controller to play " + std::string(state));
     return;

@@ -19,8 +19,8 @@ namespace eng {
 // they drive the same property. The AnimatorSystem advances active animators by the frame's
 // game time (phase 6, after tweens), so where both drive one property the animator wins.
 //
-// - Binding happens on creation (or SetController): every layer enters its default state at
-//   time 0 and that pose applies at once.
+// - Binding happens on creation, at a first Play before it (a sibling's creation hook), or on
+//   SetController: every layer enters its default state at time 0 and that pose applies at once.
 // - Non-looping states hold their last pose while their normalized time runs on past 1.
 // - Bool transitions are checked at the start of each update, end transitions when a state's
 //   time reaches its length; a state entered by a transition starts at time 0 and takes the
@@ -80,6 +80,7 @@ class Animator : public Component {
   void WarnMissingState(std::string_view state) const;
 
   std::shared_ptr<const AnimationController> controller_;
+  bool bound_ = false;
   bool bindFailed_ = false;
   uint64_t nextSerial_ = 0;
   std::vector<LayerRun> layers_;

@@ -3,12 +3,13 @@
 namespace eng {
 
 // How late sounds are heard, from the frame period and the device's buffer.
-// A sound stamped at its frame's time reaches the mixer within that frame and is rendered at
-// the latest one device buffer later, so it is heard one frame, one buffer and a small allowance
-// for the frame's own work after its stamp: at 60 Hz with 256-frame buffers, 24 ms.
-// A moment (a contact found on the positions the last frame left, a note whose routine wakes in
-// the frame after it was due) reaches the mixer up to a frame later than that; it is heard one
-// frame period later still, the same for every moment, so moments keep their spacing exactly.
+// A frame's sounds reach the mixer once its logic has run, before its picture is drawn, and the
+// stream runs at most one device buffer ahead of game time: a sound stamped at its frame's time
+// is heard one buffer and a small allowance for the frame's logic after its stamp (7.3 ms with
+// 256-frame buffers). A moment (a contact found on the positions the last frame left, a note
+// whose routine wakes in the frame after it was due) is up to one frame past when it reaches the
+// mixer; it is heard one frame period later still, the same for every moment, so moments keep
+// their spacing exactly: 24 ms after the moment at 60 Hz.
 struct SoundTiming {
   double leadSeconds = 0;
   double momentLagSeconds = 0;
@@ -17,7 +18,7 @@ struct SoundTiming {
 inline constexpr double kHandOverAllowanceSeconds = 0.002;
 
 inline SoundTiming TimingFor(double framePeriodSeconds, double deviceBufferSeconds) {
-  return {framePeriodSeconds + deviceBufferSeconds + kHandOverAllowanceSeconds, framePeriodSeconds};
+  return {deviceBufferSeconds + kHandOverAllowanceSeconds, framePeriodSeconds};
 }
 
 }  // namespace eng

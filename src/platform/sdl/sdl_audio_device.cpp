@@ -97,7 +97,7 @@ void SdlAudioDevice::Close() {
   if (!device_) return;
   SDL_CloseAudioDevice(device_);
   device_ = 0;
-  // Each one was heard later than its stamp asked: the lead did not cover a frame.
+  // Each one was heard later than its stamp asked: its frame handed it over too late.
   if (const std::int64_t late = mixer_.LateStarts(); late > 0)
     LogWarning("audio: " + std::to_string(late) + " sounds started late");
 }

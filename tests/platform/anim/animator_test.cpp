@@ -33,6 +33,14 @@ class Waiter : public Component {
   }
 };
 
+// Plays its sibling animator's state to its end from its own creation hook, as a hint that
+// starts out of sight does.
+class EndsOnCreate : public Component {
+ public:
+  std::string state;
+  void OnCreate() override { object().GetComponent<Animator>()->Play(state, 0, 1); }
+};
+
 }  // namespace
 }  // namespace eng
 
@@ -40,6 +48,8 @@ RS_REGISTER_COMPONENT(eng::EventProbe, "AnimEventProbe") {
   t.Method("Hit", &eng::EventProbe::Hit);
   t.Method("End", &eng::EventProbe::End);
 }
+
+RS_REGISTER_COMPONENT(eng::EndsOnCreate, "AnimEndsOnCreate") { t.Field("state", &eng::EndsOnCreate::state); }
 
 namespace eng {
 namespace {
@@ -256,6 +266,18 @@ TEST_F(AnimatorTest, SceneDataNamesTheControllerAndTheSpeed) {
   auto* a = world.FindByName("panel")->GetComponent<Animator>();
   EXPECT_FLOAT_EQ(a->NormalizedTime(0), 0.5f);
   EXPECT_FLOAT_EQ(a->object().localPosition().x, 5);
+}
+
+TEST_F(AnimatorTest, ASiblingBeforeItInTheDataMayPlayItFromItsCreationHook) {
+  data.files["animations/test_slide.json"] = SlideController(false);
+  data.Scene("S", R"([{"name": "hint", "components": [{"type": "AnimEndsOnCreate", "state": "Slide"},
+    {"type": "Animator", "controller": "test_slide"}]}])");
+  LogLines log;
+  ASSERT_TRUE(world.LoadSceneNow("S"));
+  auto* a = world.FindByName("hint")->GetComponent<Animator>();
+  EXPECT_FLOAT_EQ(a->NormalizedTime(0), 1);
+  EXPECT_FLOAT_EQ(a->object().localPosition().x, 10) << "its own creation must not rewind it";
+  EXPECT_TRUE(log.warnings.empty()) << log.warnings.front();
 }
 
 TEST_F(AnimatorTest, AnimationFinishedWaitsForNormalizedTimeAboveOneOrAGoneAnimator) {

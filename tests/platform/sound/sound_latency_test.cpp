@@ -49,10 +49,11 @@ struct Case {
   const char* display;
 };
 
-// The figure of the scheduled delay: a sound stamped at its frame is heard one frame, one device
-// buffer and 2 ms later; a contact, found only in the frame after it began, one frame later still.
-// Contacts at moments all over their frames keep their exact spacing, to the sample.
-TEST(SoundLatency, FrameSoundsLeadByOneFrameAndABufferAndMomentsKeepTheirSpacingToTheSample) {
+// The figure of the scheduled delay: a sound stamped at its frame is heard one device buffer and
+// 2 ms later; a contact, found only in the frame after it began, one frame later still, which at
+// 60 Hz is within one frame and one buffer of the contact (25 ms). Contacts at moments all over
+// their frames keep their exact spacing, to the sample.
+TEST(SoundLatency, FrameSoundsLeadByABufferAndMomentsByAFrameMoreKeepingTheirSpacingToTheSample) {
   if (!Clips().FindIfReady("latency-tick")) Clips().Add(MakeClip("latency-tick", SynthesizeKalimba(880, 0.05)));
   for (const Case& c : {Case{1.0 / 60, "60 Hz"}, Case{1.0 / 30, "30 Hz"}, Case{1.0 / 120, "120 Hz"}}) {
     SCOPED_TRACE(c.display);
@@ -86,7 +87,7 @@ TEST(SoundLatency, FrameSoundsLeadByOneFrameAndABufferAndMomentsKeepTheirSpacing
     // The click: its stamp is its frame's time.
     const Onset& click = onsets.front();
     const double clickDelay = static_cast<double>(click.sample) / kRate - click.stampTime;
-    EXPECT_NEAR(clickDelay, c.dt + 256.0 / kRate + kHandOverAllowanceSeconds, 0.5 / kRate);
+    EXPECT_NEAR(clickDelay, 256.0 / kRate + kHandOverAllowanceSeconds, 0.5 / kRate);
     std::vector<const Onset*> contacts;
     for (const Onset& o : onsets) {
       EXPECT_FALSE(o.late);
@@ -94,7 +95,10 @@ TEST(SoundLatency, FrameSoundsLeadByOneFrameAndABufferAndMomentsKeepTheirSpacing
     }
     for (std::size_t i = 0; i < contacts.size(); ++i) {
       const double delay = static_cast<double>(contacts[i]->sample) / kRate - contacts[i]->stampTime;
-      EXPECT_NEAR(delay, timing.momentLagSeconds + timing.leadSeconds, 0.5 / kRate) << i;
+      EXPECT_NEAR(delay, c.dt + 256.0 / kRate + kHandOverAllowanceSeconds, 0.5 / kRate) << i;
+      if (c.dt == 1.0 / 60) {
+        EXPECT_LE(delay, 0.025) << "one frame and one buffer after the contact, " << i;
+      }
       for (std::size_t j = 0; j < i; ++j) {
         const double apart = (contacts[i]->stampTime - contacts[j]->stampTime) * kRate;
         EXPECT_NEAR(static_cast<double>(contacts[i]->sample - contacts[j]->sample), apart, 1.0) << i << ", " << j;
