@@ -284,7 +284,9 @@ PadVoice::Span PadVoice::HandleMoment(int framesLeft) {
     attack_.HoldFull(0);
   }
   if (recipe_->bells.empty()) return span;
-  if (StrikeFrame(nextStrike_) == position_) {
+  // Strikes lie far more than a frame apart at any real rate; were two to share one, both
+  // sound now and the span still moves on.
+  while (StrikeFrame(nextStrike_) <= position_) {
     Strike(nextStrike_, position_, position_);
     ++nextStrike_;
   }
