@@ -18,6 +18,7 @@
 #include "app/stage_entry.h"
 #include "core/game_sounds.h"
 #include "platform/engine_systems.h"
+#include "platform/headless/script_player.h"
 #include "platform/input/input.h"
 #include "platform/log.h"
 #include "platform/render/png_codec.h"
@@ -144,7 +145,7 @@ int RunApp(int argc, const char* const* argv) {
   world.SetDataReader([&folders](std::string_view path) { return eng::ReadDataFile(folders, path); });
   // A script replaces the player's hands; the live source still runs the window's events.
   std::unique_ptr<eng::ScriptPlayer> player;
-  if (script) player = std::make_unique<eng::ScriptPlayer>(std::move(*script), &backend->input(), UiObjectLocator(world));
+  if (script) player = std::make_unique<eng::ScriptPlayer>(std::move(*script), &backend->input(), eng::UiObjectLocator(world));
   eng::InputSource* source = player ? static_cast<eng::InputSource*>(player.get()) : &backend->input();
   eng::InstallEngineSystems(world, source, &backend->renderer(), &backend->mixer());
   // The window never waits for a clip still being made; headless runs stay exact.

@@ -6,10 +6,7 @@
 
 #include "app/exit_codes.h"
 #include "platform/log.h"
-#include "platform/object.h"
 #include "platform/storage/file_read.h"
-#include "platform/ui/ui_frame.h"
-#include "platform/world.h"
 
 namespace app {
 namespace {
@@ -64,16 +61,6 @@ std::variant<eng::InputScript, int> LoadInputScript(const std::string& file) {
     return kExitBadCommandLine;
   }
   return std::get<eng::InputScript>(std::move(parsed));
-}
-
-eng::ScriptPlayer::Locator UiObjectLocator(eng::World& world) {
-  return [&world](std::string_view path) -> std::optional<eng::Vec2> {
-    eng::GameObject* object = world.FindPath(path);
-    if (!object) return std::nullopt;
-    std::optional<eng::UiBox> box = eng::ScreenRectOf(*object);
-    if (!box) return std::nullopt;
-    return box->Center();
-  };
 }
 
 }  // namespace app

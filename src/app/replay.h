@@ -5,11 +5,6 @@
 #include <variant>
 
 #include "platform/headless/input_script.h"
-#include "platform/headless/script_player.h"
-
-namespace eng {
-class World;
-}
 
 namespace app {
 
@@ -25,9 +20,6 @@ std::optional<ScreenshotAt> ParseScreenshotAt(std::string_view text);
 // The input script of --input-script, or an exit code after one log line naming the file,
 // the line and the reason.
 std::variant<eng::InputScript, int> LoadInputScript(const std::string& file);
-
-// The screen centre of a UI object of the world by path ("Canvas/PanelGame/Pause").
-eng::ScriptPlayer::Locator UiObjectLocator(eng::World& world);
 
 // The script format, for --help.
 extern const char* const kInputScriptHelp;

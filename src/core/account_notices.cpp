@@ -6,15 +6,9 @@
 #include "platform/log.h"
 #include "platform/object.h"
 #include "platform/world.h"
-#include "ui/language_change.h"
 #include "ui/manager_ui.h"
 
 namespace game::account {
-
-std::string Say(std::string_view key) {
-  LanguageChange* texts = LanguageChange::Instance();
-  return texts ? texts->Change(key) : std::string(key);
-}
 
 void ShowBottomTip(const std::string& text) {
   ManagerUI* ui = ManagerUI::Instance();

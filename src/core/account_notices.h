@@ -12,8 +12,6 @@ class World;
 // How the account flows reach the screens and the native libraries.
 namespace game::account {
 
-// The text of a key in the player's language; the key itself when no text table is live.
-std::string Say(std::string_view key);
 // The bottom toast; nothing when no screen carries one.
 void ShowBottomTip(const std::string& text);
 // The tips popup of the UI manager.

@@ -17,6 +17,7 @@
 #include "platform/services.h"
 #include "platform/storage/text_safety.h"
 #include "service_client/profile_service.h"
+#include "ui/language_change.h"
 
 namespace game {
 
@@ -95,7 +96,7 @@ void ManagerGame::OnGameCloudLoad(const Orin::LoadDataResponseInfo& response) {
     if (result.ErrorCode == Orin::OrinErrorCode::LoadNoData) {
       ReconcileWithoutCloudSave();
     } else {
-      account::ShowTipsPopup(account::Say(account::kDownloadFailed));
+      account::ShowTipsPopup(Say(account::kDownloadFailed));
     }
     isDownLoad = true;
     downLoadStr = "false";

@@ -9,6 +9,7 @@
 #include "platform/services.h"
 #include "sdk_bridge/tavi_codes.h"
 #include "sdk_bridge/vu_platform.h"
+#include "ui/language_change.h"
 
 namespace game {
 
@@ -52,7 +53,7 @@ void ManagerGame::OnTaviLoginResult(const Tavi::LoginRet& ret) {
       return FailLogin(true);
     case F::eFlag_Kesto_NotInstall:
       eng::LogDebug("Login失败==未安装Kesto");
-      account::ShowTipsPopup(account::Say(account::kInstallKesto));
+      account::ShowTipsPopup(Say(account::kInstallKesto));
       return FailLogin(false);
     case F::eFlag_Kesto_LoginFail: eng::LogDebug("Login失败==Kesto登录失败"); return FailLogin(false);
     case F::eFlag_Yx_NotSupportApi: eng::LogDebug("Login失败==塔洛版本不支持"); return FailLogin(false);
@@ -71,14 +72,14 @@ void ManagerGame::FailLogin(bool cancelled) {
       title->ResetMenuText();
     }
   } else {
-    account::ShowBottomTip(account::Say(account::kLoginFailed));
+    account::ShowBottomTip(Say(account::kLoginFailed));
   }
   LoginFailCommont();
 }
 
 void ManagerGame::LoginFailCommont() {
   if (isFirExp) return;
-  account::ShowTipsPopup(account::Say(account::kDisconnected));
+  account::ShowTipsPopup(Say(account::kDisconnected));
   istimeout = true;
   offlineAuto = true;
   if (SignInTitle* title = OnTitle() ? account::LiveTitle() : nullptr) title->LoginChange();
@@ -89,7 +90,7 @@ void ManagerGame::WaitCanleTips() {
 }
 
 void ManagerGame::TAVIToOrinSignIn(const std::string& appId, Orin::ChannelType channel) {
-  if (SignInTitle* title = OnTitle() ? account::LiveTitle() : nullptr) title->SetLoginText(account::Say(account::kLoggingIn));
+  if (SignInTitle* title = OnTitle() ? account::LiveTitle() : nullptr) title->SetLoginText(Say(account::kLoggingIn));
   Tavi::LoginRet record;
   if (!account::Try("login record", [&record] { record = Tavi::VuPlatform::Instance().VuGetLoginRecord(); })) return;
   if (!orinService) return;

@@ -9,6 +9,7 @@
 #include "platform/services.h"
 #include "platform/storage/text_safety.h"
 #include "service_client/extend_service.h"
+#include "ui/language_change.h"
 
 namespace game {
 
@@ -30,7 +31,7 @@ void ManagerGame::OnGameSignIn(const Orin::OrinResult& result) {
         if (OnTitle()) {
           if (title) title->ShowLoginSuccess();
         } else {
-          account::ShowBottomTip(account::Say(account::kLoggedIn));
+          account::ShowBottomTip(Say(account::kLoggedIn));
         }
       }
       isvisitor = false;
@@ -79,14 +80,14 @@ void ManagerGame::OnGameSignIn(const Orin::OrinResult& result) {
         if (OnTitle()) {
           Invoke("WaitCanleTips", kCancelTipDelay);
         } else {
-          account::ShowBottomTip(account::Say(account::kLoginFailed));
+          account::ShowBottomTip(Say(account::kLoginFailed));
         }
         break;
       default:
         if (OnTitle()) {
           if (title) title->ResetMenuText();
         } else {
-          account::ShowBottomTip(account::Say(account::kLoginFailed));
+          account::ShowBottomTip(Say(account::kLoginFailed));
         }
         if (result.ErrorCode == Orin::OrinErrorCode::Timeout) {
           // Offline play goes on under the account whose progress the device holds.
@@ -100,7 +101,7 @@ void ManagerGame::OnGameSignIn(const Orin::OrinResult& result) {
         break;
     }
     if (isFirExp) return;
-    account::ShowTipsPopup(account::Say(account::kDisconnected));
+    account::ShowTipsPopup(Say(account::kDisconnected));
     istimeout = true;
     offlineAuto = true;
     if (SignInTitle* live = OnTitle() ? account::LiveTitle() : nullptr) live->LoginChange();
@@ -133,7 +134,7 @@ void ManagerGame::OnGameStateChange(Orin::SigningState state, const Orin::OrinRe
   switch (static_cast<Orin::StopSessionReason>(result.ExtCode2)) {
     case Orin::StopSessionReason::IsInBlackList: account::ShowTipsPopup(std::string(account::kBanned)); break;
     case Orin::StopSessionReason::OffsiteSignIn: account::ShowTipsPopup(std::string(account::kSignedInElsewhere)); break;
-    case Orin::StopSessionReason::KickoffByServer: account::ShowTipsPopup(account::Say(account::kDisconnected)); break;
+    case Orin::StopSessionReason::KickoffByServer: account::ShowTipsPopup(Say(account::kDisconnected)); break;
     default: return;
   }
   isOnline = false;

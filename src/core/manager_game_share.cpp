@@ -10,6 +10,7 @@
 #include "sdk_bridge/tavi_codes.h"
 #include "sdk_bridge/tavi_event.h"
 #include "sdk_bridge/vu_platform.h"
+#include "ui/language_change.h"
 
 namespace game {
 
@@ -49,7 +50,7 @@ std::string_view ShareTipFor(int flag) {
 bool PictureReady(const GetShotPath& shot) {
   if (shot.HasPicture()) return true;
   eng::LogWarning("share skipped: no picture was written for it");
-  account::ShowBottomTip(account::Say(account::kShareFailed));
+  account::ShowBottomTip(Say(account::kShareFailed));
   return false;
 }
 
@@ -103,7 +104,7 @@ void ManagerGame::ShareMessage(const std::string& type) {
 }
 
 void ManagerGame::OnTaviShareResult(const Tavi::ShareRet& ret) {
-  account::ShowBottomTip(account::Say(ShareTipFor(ret.flag)));
+  account::ShowBottomTip(Say(ShareTipFor(ret.flag)));
 }
 
 }  // namespace game

@@ -5,6 +5,12 @@
 #include "ui/language.h"
 
 namespace game {
+
+std::string Say(std::string_view key) {
+  LanguageChange* texts = LanguageChange::Instance();
+  return texts ? texts->Change(key) : std::string(key);
+}
+
 namespace {
 
 constexpr std::string_view kTalloLinked = "塔洛已绑定";

@@ -20,6 +20,9 @@ struct RuntimeText {
   std::array<std::string_view, 4> texts;
 };
 
+// The text of `key` in the player's language; the key itself when no text table is live.
+std::string Say(std::string_view key);
+
 // The table LanguageChange::Change reads, in lookup order.
 std::span<const RuntimeText> RuntimeTexts();
 

@@ -1,5 +1,6 @@
 #include "ui/login_change.h"
 
+#include "core/account_notices.h"
 #include "core/account_texts.h"
 #include "core/data_names.h"
 #include "core/manager_game.h"
@@ -31,17 +32,6 @@ constexpr double kLogoutSlide = 1;
 constexpr float kAndroidKestoX = 260, kAndroidTalloX = -260, kIphoneKestoAloneX = -460, kIphoneGuestAloneX = 0;
 // Shown as it stands in every language.
 constexpr std::string_view kAgreementTip = "请同意‘Ripplesong游戏使用许可及服务协议’\n和‘Ripplesong隐私政策’再开始游戏";
-
-std::string Say(std::string_view key) {
-  LanguageChange* texts = LanguageChange::Instance();
-  return texts ? texts->Change(key) : std::string(key);
-}
-
-void ShowBottomTip(const std::string& text) {
-  ManagerUI* ui = ManagerUI::Instance();
-  eng::GameObject* holder = ui ? ui->BotTips.get() : nullptr;
-  if (BottomTip* tip = holder ? holder->GetComponent<BottomTip>() : nullptr) tip->ShowBotTips(text);
-}
 
 void SetShown(const eng::ObjectRef& ref, bool shown) {
   if (eng::GameObject* object = ref.get()) object->SetActive(shown);
@@ -126,7 +116,7 @@ eng::Routine PanelMenuSignIn::WaitStandbyToast(std::string key) {
     const std::string state = animator->CurrentStateName(0);
     if (state == states::kWelcomeStandby || state == std::string(states::kWelcomeStandby) + "China") break;
   }
-  ShowBottomTip(Say(key));
+  account::ShowBottomTip(Say(key));
 }
 
 void PanelMenuSignIn::LoginChangeForDiff() {

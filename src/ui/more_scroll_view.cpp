@@ -36,9 +36,8 @@ void MoreListFiller::Fill() {
 }
 
 void MainPanelSV::OnFirstFrame() {
-  LanguageChange* language = LanguageChange::Instance();
   vsName.clear();
-  for (std::string_view key : kModeKeys) vsName.push_back(language ? language->Change(key) : std::string(key));
+  for (std::string_view key : kModeKeys) vsName.push_back(Say(key));
   Fill();
 }
 

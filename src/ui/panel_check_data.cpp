@@ -13,11 +13,6 @@ namespace game {
 
 namespace {
 
-std::string Say(std::string_view key) {
-  LanguageChange* texts = LanguageChange::Instance();
-  return texts ? texts->Change(key) : std::string(key);
-}
-
 void WriteCount(eng::GameObject& chooser, std::string_view path, std::string_view caption, const std::string& count) {
   eng::GameObject* label = chooser.Find(path);
   auto* text = label ? label->GetComponent<eng::UiText>() : nullptr;

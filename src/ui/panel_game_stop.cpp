@@ -65,8 +65,8 @@ void PanelGameStop::Step() {
   LevelScroll();
 }
 
-void PanelGameStop::LevelScroll() {
-  eng::Input* input = eng::Input::Of(world());
+void CountCreditCornerPresses(eng::World& world, bool& isUsed, double& timer, int& ct, int needed) {
+  eng::Input* input = eng::Input::Of(world);
   eng::Camera* camera = eng::Camera::Main();
   if (input && camera && input->PointerDown()) {
     const eng::Vec3 at = camera->ScreenToWorld(input->PointerPosition());
@@ -75,15 +75,17 @@ void PanelGameStop::LevelScroll() {
       ct += 1;
     }
   }
-  if (isUsed) timer += world().time().deltaTime;
+  if (isUsed) timer += world.time().deltaTime;
   if (timer > kCountingWindow) {
     isUsed = false;
     timer = 0;
     ct = 0;
   }
-  if (ct == cter)
+  if (ct == needed)
     if (ManagerUI* ui = ManagerUI::Instance()) ui->m();
 }
+
+void PanelGameStop::LevelScroll() { CountCreditCornerPresses(world(), isUsed, timer, ct, cter); }
 
 void PanelGameStop::KeepMoving() { eng::tween::PlayAll(); }
 

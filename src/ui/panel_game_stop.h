@@ -10,6 +10,7 @@
 
 namespace eng {
 class GameObject;
+class World;
 }
 
 namespace game {
@@ -58,5 +59,10 @@ class PanelGameStop : public eng::Component {
 
 // Corner presses count only in world x above 13.8 and y above 6.
 bool InCreditCorner(float worldX, float worldY);
+
+// One frame of the credit corner's count, the same on both pauses and the options: a corner
+// press opens a 3.5 s window and counts; `needed` presses in it show the credit line; the
+// window's end starts the count again.
+void CountCreditCornerPresses(eng::World& world, bool& isUsed, double& timer, int& ct, int needed);
 
 }  // namespace game

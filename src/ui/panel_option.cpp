@@ -4,9 +4,7 @@
 
 #include "platform/anim/animator.h"
 #include "platform/component_type.h"
-#include "platform/input/input.h"
 #include "platform/object.h"
-#include "platform/render/camera.h"
 #include "platform/services.h"
 #include "platform/url_opener.h"
 #include "platform/ui/ui_rect.h"
@@ -49,7 +47,6 @@ const std::array<OptionLayout, 4> kLayouts = {{
 }};
 
 constexpr int kCorner = 10;
-constexpr double kCornerWindow = 3.5;
 constexpr float kChosenLabelSize = 75;
 constexpr std::string_view kChineseTitle = "选项";
 constexpr std::string_view kOtherTitle = "OPTION";
@@ -151,25 +148,7 @@ void PanelOption::PlayReturnMusic() {
 void PanelOption::OpenKamrelORL() { eng::OpenUrl(eng::GameSettings().GetString(kKamrelLink, "")); }
 void PanelOption::OpenSovaneORL() { eng::OpenUrl(eng::GameSettings().GetString(kSovaneLink, "")); }
 
-void PanelOption::LevelScroll() {
-  eng::Input* input = eng::Input::Of(world());
-  eng::Camera* camera = eng::Camera::Main();
-  if (input && camera && input->PointerDown()) {
-    const eng::Vec3 at = camera->ScreenToWorld(input->PointerPosition());
-    if (InCreditCorner(at.x, at.y)) {
-      isUsed = true;
-      ++ct;
-    }
-  }
-  if (isUsed) timer += world().time().deltaTime;
-  if (timer > kCornerWindow) {
-    isUsed = false;
-    timer = 0;
-    ct = 0;
-  }
-  if (ct == cter)
-    if (ManagerUI* ui = ManagerUI::Instance()) ui->m();
-}
+void PanelOption::LevelScroll() { CountCreditCornerPresses(world(), isUsed, timer, ct, cter); }
 
 void PanelOption::CloseWhenOut() {
   auto* animator = object().GetComponent<eng::Animator>();

@@ -3,9 +3,6 @@
 // and end with the board handed back.
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
-#include <variant>
 
 #include <gtest/gtest.h>
 
@@ -14,12 +11,9 @@
 #include "core/scene_seting.h"
 #include "creator/board_nodes.h"
 #include "creator/panel_creator.h"
-#include "platform/headless/input_script.h"
-#include "platform/headless/script_player.h"
-#include "platform/input/input.h"
 #include "platform/object.h"
+#include "platform/support/script_road.h"
 #include "platform/sound/audio_source.h"
-#include "platform/ui/ui_frame.h"
 #include "platform/world.h"
 #include "support/creator_game.h"
 
@@ -27,18 +21,6 @@ namespace game {
 namespace {
 
 using creator_test::CreatorGame;
-
-eng::InputScript RoadScript() {
-  std::ifstream in(std::filesystem::path(__FILE__).parent_path() / "replays" / "creator_road.txt");
-  std::ostringstream text;
-  text << in.rdbuf();
-  auto parsed = eng::ParseInputScript(text.str());
-  if (auto* error = std::get_if<std::string>(&parsed)) ADD_FAILURE() << *error;
-  auto* script = std::get_if<eng::InputScript>(&parsed);
-  return script ? *script : eng::InputScript{};
-}
-
-long long Frame(double seconds) { return static_cast<long long>(seconds * eng::kScriptFramesPerSecond); }
 
 struct Placed {
   eng::Vec3 at;
@@ -50,20 +32,9 @@ TEST(CreatorRoad, FiveNodesAndAnAnswerPlacedTunedAndTestedToTheEnd) {
   game.Start();
   game.OpenCreator();  // as the creator menu's edit cell opens it
   eng::World& world = game.world();
-  eng::ScriptPlayer player(RoadScript(), &game.run.input(), [&world](std::string_view path) -> std::optional<eng::Vec2> {
-    eng::GameObject* object = world.FindPath(path);
-    std::optional<eng::UiBox> box = object ? eng::ScreenRectOf(*object) : std::nullopt;
-    return box ? std::optional<eng::Vec2>(box->Center()) : std::nullopt;
-  });
-  eng::Input::Of(world)->SetSource(&player);
-  long long frame = 0;
-  const auto runTo = [&](double seconds) {
-    const long long until = Frame(seconds);
-    game.run.StepFrames(static_cast<int>(until - frame));
-    frame = until;
-  };
+  test::ScriptRoad road(game.run, std::filesystem::path(__FILE__).parent_path() / "replays" / "creator_road.txt");
 
-  runTo(13.9);
+  road.RunTo(13.9);
   const Placed expected[] = {{{-5, 1, -1}, "G3"}, {{-2, -2, -1}, "C3"}, {{2, 3, -1}, "D3"}, {{4, -1, -1}, "E3"},
                              {{7, 2, -1}, "C4"}};
   std::vector<eng::GameObject*> nodes;
@@ -76,10 +47,10 @@ TEST(CreatorRoad, FiveNodesAndAnAnswerPlacedTunedAndTestedToTheEnd) {
   }
   ASSERT_TRUE(game.board().thiswave);
   game.Screenshot("road_board");
-  runTo(15);
+  road.RunTo(15);
   EXPECT_TRUE(game.board().isPlaying);
   EXPECT_EQ(world.FindAllWithTag(tags::kNodeWave).size(), 1u);
-  runTo(16.5);
+  road.RunTo(16.5);
   game.Screenshot("road_test_run");
   ASSERT_TRUE(game.run.StepUntil([&] { return !game.board().isPlaying; }, 20)) << "the run ends";
   // Hit in the order of their distances from the answer: (-2,-2), (2,3), (4,-1), (-5,1), (7,2).
@@ -91,10 +62,9 @@ TEST(CreatorRoad, FiveNodesAndAnAnswerPlacedTunedAndTestedToTheEnd) {
   }
   ASSERT_NE(game.registry(), nullptr);
   EXPECT_TRUE(game.registry()->editorCanSave) << "the export is allowed after the run";
-  EXPECT_EQ(player.failures(), 0);
-  EXPECT_EQ(player.pendingSteps(), 0u);
+  EXPECT_EQ(road.player().failures(), 0);
+  EXPECT_EQ(road.player().pendingSteps(), 0u);
   EXPECT_TRUE(game.errors.empty()) << game.errors.front();
-  eng::Input::Of(world)->SetSource(&game.run.input());
 }
 
 }  // namespace

@@ -3,7 +3,10 @@
 #include <algorithm>
 
 #include "platform/log.h"
+#include "platform/object.h"
 #include "platform/render/screen.h"
+#include "platform/ui/ui_frame.h"
+#include "platform/world.h"
 
 namespace eng {
 
@@ -94,6 +97,16 @@ RawInput ScriptPlayer::Poll() {
   }
   ++frame_;
   return scripted_.Poll();
+}
+
+ScriptPlayer::Locator UiObjectLocator(World& world) {
+  return [&world](std::string_view path) -> std::optional<Vec2> {
+    GameObject* object = world.FindPath(path);
+    if (!object) return std::nullopt;
+    std::optional<UiBox> box = ScreenRectOf(*object);
+    if (!box) return std::nullopt;
+    return box->Center();
+  };
 }
 
 }  // namespace eng

@@ -9,6 +9,8 @@
 
 namespace eng {
 
+class World;
+
 // Plays an input script as the input of a run, one poll per frame (the first poll is frame 0).
 // While it plays, the live source is still polled, so a window keeps its events and can be
 // closed, but its pointer and keys are ignored: the replay is the same every time.
@@ -51,5 +53,8 @@ class ScriptPlayer : public InputSource {
   ScriptedInput scripted_;
   int failures_ = 0;
 };
+
+// The screen centre of a UI object of the world by path ("Canvas/PanelGame/Pause").
+ScriptPlayer::Locator UiObjectLocator(World& world);
 
 }  // namespace eng
