@@ -2,7 +2,6 @@
 // it (its nodes, notes, layers, movable nodes with their places, its answer point), tested there
 // and exported: the text plays to the stage's verdicts, three stars at its answer and a loss far
 // from it.
-#include <cmath>
 #include <filesystem>
 
 #include <gtest/gtest.h>
@@ -23,11 +22,14 @@
 #include "platform/ui/ui_text_area.h"
 #include "platform/world.h"
 #include "support/creator_game.h"
+#include "support/pasted_play.h"
 
 namespace game {
 namespace {
 
 using creator_test::CreatorGame;
+using creator_test::PlayPasted;
+using creator_test::Verdict;
 
 std::vector<std::string> ClassicStages() {
   std::vector<std::string> names;
@@ -74,53 +76,6 @@ Layout LayoutOf(const std::string& scene) {
   return layout;
 }
 
-// A point of the view clear of the top corners and of every node, as far from the answer as the
-// view allows.
-eng::Vec3 FarFrom(eng::Vec3 answer, const SceneSeting& registry) {
-  eng::Vec3 best = answer;
-  float bestDistance = 0;
-  for (float x = -10; x <= 10; x += 0.5f) {
-    for (float y = -6; y <= 3; y += 0.5f) {
-      const eng::Vec3 p{x, y, 0};
-      bool onNode = false;
-      for (const eng::ObjectRef& node : registry.allNode)
-        if (node && std::hypot(node->position().x - x, node->position().y - y) < 1.2f) onNode = true;
-      const float d = eng::Distance(p, answer);
-      if (!onNode && d > bestDistance) {
-        best = p;
-        bestDistance = d;
-      }
-    }
-  }
-  return best;
-}
-
-struct Verdict {
-  bool win = false;
-  int stars = 0;
-  friend bool operator==(const Verdict&, const Verdict&) = default;
-};
-
-Verdict PlayExported(const std::string& text, const Layout& layout, bool atTheAnswer) {
-  CreatorGame game;
-  game.Start();
-  NodeT* loader = LevelLoader();
-  if (!loader || !loader->LoadSceneJson(text)) return {};
-  game.manager().LoadScene(std::string(scenes::kEditorToScenes));
-  game.run.StepFrames(1);
-  EXPECT_TRUE(game.run.StepUntil([&] { return game.manager().GetGameStage() == GameStage::START; }, 90));
-  for (const auto& [from, to] : layout.moves) {
-    game.run.AdvanceSeconds(0.1);
-    game.run.DragFromTo(from, to);
-  }
-  game.run.AdvanceSeconds(0.1);
-  eng::Vec3 point = SceneSeting::Instance()->preferPoint;
-  if (!atTheAnswer) point = FarFrom(point, *SceneSeting::Instance());
-  game.run.TapAt(point);
-  EXPECT_TRUE(game.run.StepUntil([&] { return game.manager().GetGameStage() == GameStage::END; }, 90));
-  return {game.manager().gameIsWin, game.manager().WinfinalStar};
-}
-
 class ClassicRoundTrip : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(ClassicRoundTrip, BuiltOnTheBoardTestedAndExportedItPlaysToTheStagesVerdicts) {
@@ -139,8 +94,8 @@ TEST_P(ClassicRoundTrip, BuiltOnTheBoardTestedAndExportedItPlaysToTheStagesVerdi
     board.SaveInfo();
     exported = board.JsonOutput->GetComponent<eng::UiTextArea>()->Text();
   }
-  EXPECT_EQ(PlayExported(exported, layout, true), (Verdict{true, 3})) << exported;
-  EXPECT_FALSE(PlayExported(exported, layout, false).win);
+  EXPECT_EQ(PlayPasted(exported, true, 90, layout.moves), (Verdict{true, 3})) << exported;
+  EXPECT_FALSE(PlayPasted(exported, false, 90, layout.moves).win);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, ClassicRoundTrip, ::testing::ValuesIn(ClassicStages()));
