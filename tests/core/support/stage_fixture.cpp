@@ -93,10 +93,6 @@ std::string SoundNodeEntry(const SoundNodeSpec& node) {
 }
 
 GameHarness::GameHarness(const std::filesystem::path& prefsFile) {
-  eng::SetLogEcho(false);
-  logListener_ = eng::AddLogListener([this](eng::LogLevel level, std::string_view line) {
-    if (level == eng::LogLevel::Error) errors_.emplace_back(line);
-  });
   InstallTestServices(prefsFile);
   QueueSoundsOnce();
   data.Install(run.world());
@@ -113,11 +109,6 @@ GameHarness::GameHarness(const std::filesystem::path& prefsFile) {
     "components": [{"type": "SceneSeting", "WaveSpeed": 4}, {"type": "NodeAnimationSeting"}]}])");
   data.Scene(std::string(scenes::kEditorToScenes), R"([{"name": "Registry", "tag": "SceneSetting",
     "components": [{"type": "SceneSeting", "WaveSpeed": 4}, {"type": "NodeAnimationSeting"}]}])");
-}
-
-GameHarness::~GameHarness() {
-  eng::RemoveLogListener(logListener_);
-  eng::SetLogEcho(true);
 }
 
 void GameHarness::StartGame() {
@@ -148,7 +139,7 @@ ManagerGame& GameHarness::manager() {
   return test::Required(ManagerGame::Instance(), "no game manager: the start scene is not up");
 }
 
-std::vector<std::string> GameHarness::TakeErrors() { return std::exchange(errors_, {}); }
+std::vector<std::string> GameHarness::TakeErrors() { return std::exchange(log.errors, {}); }
 
 }  // namespace core_test
 

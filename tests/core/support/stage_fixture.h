@@ -6,7 +6,7 @@
 
 #include "core/manager_game.h"
 #include "platform/headless/headless_runtime.h"
-#include "platform/log.h"
+#include "platform/support/log_capture.h"
 #include "platform/support/memory_data.h"
 
 namespace game {
@@ -30,7 +30,6 @@ class GameHarness {
  public:
   // Preferences in memory, or in the SQLite file given.
   explicit GameHarness(const std::filesystem::path& prefsFile = {});
-  ~GameHarness();
   GameHarness(const GameHarness&) = delete;
   GameHarness& operator=(const GameHarness&) = delete;
 
@@ -49,13 +48,13 @@ class GameHarness {
   eng::World& world() { return run.world(); }
   std::vector<std::string> TakeErrors();
 
-  // Declared first: the world's objects may reach the data while they are destroyed.
+  // Declared first: the world's objects may reach the data while they are destroyed, and their
+  // lines stay off the terminal until they have gone.
+  eng::test::LogLines log;
   eng::test::MemoryData data;
   eng::HeadlessRuntime run;
 
  private:
-  int logListener_ = 0;
-  std::vector<std::string> errors_;
 };
 
 // Fields of a component entry as JSON: {"type": ..., ...}.

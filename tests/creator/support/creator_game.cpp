@@ -9,7 +9,6 @@
 #include "creator/data_names.h"
 #include "creator/panel_creator.h"
 #include "platform/audio/clip_bank.h"
-#include "platform/log.h"
 #include "platform/object.h"
 #include "platform/render/png_codec.h"
 #include "platform/services.h"
@@ -41,10 +40,6 @@ constexpr double kHold = 0.4;
 fs::path ShippedData() { return RS_TEST_DATA_DIR; }
 
 CreatorGame::CreatorGame(eng::PlatformId platform, int language) {
-  eng::SetLogEcho(false);
-  listener_ = eng::AddLogListener([this](eng::LogLevel level, std::string_view line) {
-    if (level == eng::LogLevel::Error) errors.emplace_back(line);
-  });
   const fs::path scratch = fs::temp_directory_path() / "rs_creator_tests";
   eng::InstallServices(std::make_unique<eng::Services>(eng::Services{
       eng::Folders(scratch / "user", scratch / "cache", ShippedData()), eng::Settings::LoadFile(ShippedData() / "settings.json"),
@@ -52,11 +47,6 @@ CreatorGame::CreatorGame(eng::PlatformId platform, int language) {
   if (language != 0) eng::Prefs().SetInt("Languages", language);
   AddGameClips();
   run.world().SetDataReader([](std::string_view path) { return eng::ReadDataFile(eng::AppServices().folders, path); });
-}
-
-CreatorGame::~CreatorGame() {
-  eng::RemoveLogListener(listener_);
-  eng::SetLogEcho(true);
 }
 
 void CreatorGame::Start() {

@@ -7,6 +7,7 @@
 #include "platform/headless/headless_runtime.h"
 #include "platform/math.h"
 #include "platform/storage/platform_info.h"
+#include "platform/support/log_capture.h"
 
 namespace game {
 
@@ -23,7 +24,6 @@ namespace creator_test {
 class CreatorGame {
  public:
   explicit CreatorGame(eng::PlatformId platform = eng::PlatformId::Other, int language = 0);
-  ~CreatorGame();
   CreatorGame(const CreatorGame&) = delete;
   CreatorGame& operator=(const CreatorGame&) = delete;
 
@@ -47,11 +47,12 @@ class CreatorGame {
   std::filesystem::path Screenshot(const std::string& name);
   eng::World& world() { return run.world(); }
 
-  std::vector<std::string> errors;
+  // Declared first, so lines are kept off the terminal until the world has gone.
+  eng::test::LogLines log;
+  std::vector<std::string>& errors = log.errors;
   eng::HeadlessRuntime run;
 
  private:
-  int listener_ = 0;
 };
 
 std::filesystem::path ShippedData();

@@ -10,7 +10,6 @@
 #include "core/manager_game.h"
 #include "endless/endless_events.h"
 #include "platform/audio/clip_bank.h"
-#include "platform/log.h"
 #include "platform/object.h"
 #include "platform/services.h"
 #include "platform/sound/sound_system.h"
@@ -37,10 +36,6 @@ eng::HeadlessRuntime::Options WindowOf(int width, int height) {
 }  // namespace
 
 EndlessGame::EndlessGame(int width, int height) : run(WindowOf(width, height)) {
-  eng::SetLogEcho(false);
-  listener_ = eng::AddLogListener([this](eng::LogLevel level, std::string_view line) {
-    if (level == eng::LogLevel::Error) errors.emplace_back(line);
-  });
   const fs::path data = RS_TEST_DATA_DIR;
   const fs::path scratch = fs::temp_directory_path() / "rs_endless_tests";
   eng::InstallServices(std::make_unique<eng::Services>(eng::Services{
@@ -56,11 +51,6 @@ EndlessGame::EndlessGame(int width, int height) : run(WindowOf(width, height)) {
     if (auto it = overlay_.find(path); it != overlay_.end()) return it->second;
     return eng::ReadDataFile(eng::AppServices().folders, path);
   });
-}
-
-EndlessGame::~EndlessGame() {
-  eng::RemoveLogListener(listener_);
-  eng::SetLogEcho(true);
 }
 
 void EndlessGame::Start() {

@@ -6,6 +6,7 @@
 #include "core/game_stage.h"
 #include "platform/headless/headless_runtime.h"
 #include "platform/math.h"
+#include "platform/support/log_capture.h"
 
 namespace game {
 
@@ -21,7 +22,6 @@ class EndlessGame {
   EndlessGame() : EndlessGame(1920, 1080) {}
   // A window of this shape.
   EndlessGame(int width, int height);
-  ~EndlessGame();
   EndlessGame(const EndlessGame&) = delete;
   EndlessGame& operator=(const EndlessGame&) = delete;
 
@@ -42,12 +42,13 @@ class EndlessGame {
   PanelGame* hud();
   eng::World& world() { return run.world(); }
 
-  std::vector<std::string> errors;
+  // Declared first, so lines are kept off the terminal until the world has gone.
+  eng::test::LogLines log;
+  std::vector<std::string>& errors = log.errors;
   eng::HeadlessRuntime run;
 
  private:
   std::map<std::string, std::string, std::less<>> overlay_;
-  int listener_ = 0;
 };
 
 }  // namespace endless_test
