@@ -12,11 +12,10 @@
 #include "core/game_sounds.h"
 #include "core/manager_game.h"
 #include "core/node_t.h"
-#include "platform/audio/clip_bank.h"
+#include "core/support/game_clips.h"
 #include "platform/json/json.h"
 #include "platform/log.h"
 #include "platform/services.h"
-#include "platform/sound/sound_system.h"
 #include "platform/support/required.h"
 
 namespace game {
@@ -44,14 +43,6 @@ eng::Json ReadDataJson(const std::string& relativePath) {
 }
 
 // The game's own sound set, queued once per process; the bank makes it on its worker.
-void AddGameClips() {
-  static const bool added = [] {
-    QueueGameSounds(eng::Clips());
-    return true;
-  }();
-  (void)added;
-}
-
 }  // namespace
 
 std::vector<ShippedStage> ShippedStages() {
@@ -96,7 +87,7 @@ ShippedGame::ShippedGame() {
   eng::InstallServices(std::make_unique<eng::Services>(eng::Services{
       eng::Folders(scratch / "user", scratch / "cache", DataFolder()), eng::Settings::FromJsonText("{}"),
       eng::Preferences::OpenInMemory(), eng::PlatformId::Other, eng::SystemLanguage::English}));
-  AddGameClips();
+  QueueGameSoundsOnce();
 }
 
 ShippedGame::~ShippedGame() {

@@ -1,6 +1,5 @@
 #include "support/stage_fixture.h"
 
-#include <algorithm>
 #include <filesystem>
 
 #include <gtest/gtest.h>
@@ -8,10 +7,9 @@
 #include "core/data_names.h"
 #include "core/game_sounds.h"
 #include "core/note_names.h"
-#include "platform/audio/clip_bank.h"
+#include "core/support/game_clips.h"
 #include "platform/json/json.h"
 #include "platform/services.h"
-#include "platform/sound/sound_system.h"
 #include "platform/support/required.h"
 #include "platform/world.h"
 
@@ -32,13 +30,6 @@ void InstallTestServices(const std::filesystem::path& prefsFile) {
       eng::SystemLanguage::English,
   });
   eng::InstallServices(std::move(services));
-}
-
-// The game's own sound set, queued once per process; the notes come first and are ready
-// within a fraction of a second.
-void QueueSoundsOnce() {
-  const auto names = eng::Clips().Names();
-  if (std::find(names.begin(), names.end(), "C2") == names.end()) QueueGameSounds(eng::Clips());
 }
 
 // The note bank with every note: field "A2s" names the clip "A2#".
@@ -94,7 +85,7 @@ std::string SoundNodeEntry(const SoundNodeSpec& node) {
 
 GameHarness::GameHarness(const std::filesystem::path& prefsFile) {
   InstallTestServices(prefsFile);
-  QueueSoundsOnce();
+  QueueGameSoundsOnce();
   data.Install(run.world());
   data.Scene(std::string(scenes::kLevelMain), kStartScene);
   data.Template("Ripple", kRipple);

@@ -6,13 +6,12 @@
 #include "core/game_sounds.h"
 #include "core/manager_game.h"
 #include "core/scene_seting.h"
+#include "core/support/game_clips.h"
 #include "creator/data_names.h"
 #include "creator/panel_creator.h"
-#include "platform/audio/clip_bank.h"
 #include "platform/object.h"
 #include "platform/render/png_codec.h"
 #include "platform/services.h"
-#include "platform/sound/sound_system.h"
 #include "platform/storage/resources.h"
 #include "platform/support/required.h"
 #include "platform/ui/ui_text.h"
@@ -23,14 +22,6 @@ namespace game::creator_test {
 namespace {
 
 namespace fs = std::filesystem;
-
-void AddGameClips() {
-  static const bool added = [] {
-    QueueGameSounds(eng::Clips());
-    return true;
-  }();
-  (void)added;
-}
 
 // The hold the drag component waits for before the object follows the pointer, and a little.
 constexpr double kHold = 0.4;
@@ -45,7 +36,7 @@ CreatorGame::CreatorGame(eng::PlatformId platform, int language) {
       eng::Folders(scratch / "user", scratch / "cache", ShippedData()), eng::Settings::LoadFile(ShippedData() / "settings.json"),
       eng::Preferences::OpenInMemory(), platform, eng::SystemLanguage::English}));
   if (language != 0) eng::Prefs().SetInt("Languages", language);
-  AddGameClips();
+  QueueGameSoundsOnce();
   run.world().SetDataReader([](std::string_view path) { return eng::ReadDataFile(eng::AppServices().folders, path); });
 }
 

@@ -8,11 +8,10 @@
 #include "core/data_names.h"
 #include "core/game_sounds.h"
 #include "core/manager_game.h"
+#include "core/support/game_clips.h"
 #include "endless/endless_events.h"
-#include "platform/audio/clip_bank.h"
 #include "platform/object.h"
 #include "platform/services.h"
-#include "platform/sound/sound_system.h"
 #include "platform/storage/resources.h"
 #include "platform/world.h"
 #include "ui/data_names.h"
@@ -42,11 +41,7 @@ EndlessGame::EndlessGame(int width, int height) : run(WindowOf(width, height)) {
       eng::Folders(scratch / "user", scratch / "cache", data), eng::Settings::LoadFile(data / "settings.json"),
       eng::Preferences::OpenInMemory(), eng::PlatformId::Android, eng::SystemLanguage::English}));
   eng::Prefs().SetInt("Languages", 3);
-  static const bool clips = [] {
-    QueueGameSounds(eng::Clips());
-    return true;
-  }();
-  (void)clips;
+  QueueGameSoundsOnce();
   run.world().SetDataReader([this](std::string_view path) -> std::optional<std::string> {
     if (auto it = overlay_.find(path); it != overlay_.end()) return it->second;
     return eng::ReadDataFile(eng::AppServices().folders, path);

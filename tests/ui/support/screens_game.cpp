@@ -6,8 +6,7 @@
 #include "core/game_sounds.h"
 #include "core/manager_game.h"
 #include "core/node_t.h"
-#include "platform/audio/clip_bank.h"
-#include "platform/sound/sound_system.h"
+#include "core/support/game_clips.h"
 #include "platform/json/json.h"
 #include "platform/log.h"
 #include "platform/object.h"
@@ -24,14 +23,6 @@ namespace game::ui_test {
 namespace {
 
 namespace fs = std::filesystem;
-
-void AddGameClips() {
-  static const bool added = [] {
-    QueueGameSounds(eng::Clips());
-    return true;
-  }();
-  (void)added;
-}
 
 std::string Vec(eng::Vec3 v) {
   eng::Json at = {v.x, v.y, v.z};
@@ -92,7 +83,7 @@ ScreensGame::ScreensGame(Options options) : run(RuntimeOptions(options)) {
       eng::Folders(scratch / "user", scratch / "cache", ShippedData()), eng::Settings::LoadFile(ShippedData() / "settings.json"),
       eng::Preferences::OpenInMemory(), options.platform, eng::SystemLanguage::English}));
   if (options.language != 0) eng::Prefs().SetInt("Languages", options.language);
-  AddGameClips();
+  QueueGameSoundsOnce();
   run.world().SetDataReader([this](std::string_view path) -> std::optional<std::string> {
     if (auto it = overlay_.find(path); it != overlay_.end()) return it->second;
     return eng::ReadDataFile(eng::AppServices().folders, path);
