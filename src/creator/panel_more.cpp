@@ -31,10 +31,9 @@ constexpr double kTipHold = 2;
 constexpr std::string_view kAccepted = "ok";
 constexpr std::string_view kNameRefused = "名字不合法或重复，请重新输入";
 
-// An animator's base layer has played the state to its end.
 bool PlayedThrough(const eng::GameObject& menu, std::string_view state) {
   auto* animator = menu.GetComponent<eng::Animator>();
-  return animator && animator->CurrentStateName(0) == state && animator->NormalizedTime(0) > 1;
+  return animator && animator->PlayedThrough(state);
 }
 
 void SetTakesInput(eng::GameObject* object, bool takes) {

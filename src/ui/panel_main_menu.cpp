@@ -110,7 +110,7 @@ void PanelMainMenu::ClickPlayMusic() {
 
 void PanelMainMenu::Step() {
   auto* animator = object().GetComponent<eng::Animator>();
-  if (animator && !isOut && animator->CurrentStateName(0) == states::kScreenStageOut && animator->NormalizedTime(0) > 1) {
+  if (animator && !isOut && animator->PlayedThrough(states::kScreenStageOut)) {
     isOut = true;
     if (ManagerUI* ui = ManagerUI::Instance()) {
       ui->isFirstOpen = false;

@@ -22,7 +22,7 @@ eng::Animator* TeachingArrow::Anim() { return object().GetComponent<eng::Animato
 
 bool TeachingArrow::FingerInOver() {
   const eng::Animator* animator = Anim();
-  return !animator || (animator->CurrentStateName(0) == states::kFingerIn && animator->NormalizedTime(0) > 1);
+  return !animator || animator->PlayedThrough(states::kFingerIn);
 }
 
 void TeachingArrow::OnCreate() { ShowOutOfSight(Anim()); }

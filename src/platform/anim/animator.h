@@ -44,6 +44,10 @@ class Animator : public Component {
   bool IsInState(std::string_view state, int layer = 0) const;
   // Elapsed / length, not clamped; 0 when the layer does not exist.
   float NormalizedTime(int layer = 0) const;
+  // The layer is in `state` and has played it to its end (normalized time above 1).
+  bool PlayedThrough(std::string_view state, int layer = 0) const {
+    return CurrentStateName(layer) == state && NormalizedTime(layer) > 1;
+  }
   bool HasState(std::string_view state) const;
 
   void SetBool(std::string_view name, bool value);
